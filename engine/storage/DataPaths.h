@@ -1,0 +1,36 @@
+#pragma once
+// Where the engine keeps files: the per-user data folder (preferences, save files, caches)
+// and the folder of built-in resources shipped with the game.
+//
+// Each folder is chosen, first match wins, from: the setter (the app calls it for
+// --data-dir), the environment variable, the default. Tests point both at temporary
+// folders so they never touch a real player's data.
+
+#include <filesystem>
+
+namespace engine {
+
+class DataPaths {
+  public:
+    /// The persistent data folder, created (with its parents) when missing. Chosen from
+    /// SetPersistentDataPath, then $TOVRIN_DATA_DIR, then $XDG_DATA_HOME/tovrin, then
+    /// ~/.local/share/tovrin. Always an absolute path. A folder that cannot be created is
+    /// still returned (with one warning); writes into it then fail and report it.
+    static std::filesystem::path PersistentDataPath();
+
+    /// Overrides the data folder for the rest of the process (relative paths are taken from
+    /// the current folder now). An empty path removes the override.
+    static void SetPersistentDataPath(const std::filesystem::path& folder);
+
+    /// The built-in resources folder: SetAssetsPath, then $TOVRIN_ASSETS_DIR, then the
+    /// compile-time TOVRIN_ASSETS_DIR. Absolute; not created.
+    static std::filesystem::path AssetsPath();
+
+    /// Overrides the resources folder; an empty path removes the override.
+    static void SetAssetsPath(const std::filesystem::path& folder);
+
+    /// The default data folder that applies without override or environment variable.
+    static std::filesystem::path DefaultPersistentDataPath();
+};
+
+}  // namespace engine

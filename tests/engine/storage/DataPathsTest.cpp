@@ -1,0 +1,123 @@
+#include "engine/storage/DataPaths.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Saves the variables and overrides the tests change and puts them back afterwards.
+class DataPathsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* name : {"TOVRIN_DATA_DIR", "TOVRIN_ASSETS_DIR", "XDG_DATA_HOME", "HOME"}) {
+            const char* value = getenv(name);
+            saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        }
+        DataPaths::SetPersistentDataPath({});
+        DataPaths::SetAssetsPath({});
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        }
+        DataPaths::SetPersistentDataPath({});
+        DataPaths::SetAssetsPath({});
+    }
+
+    testing::TempFolder temp_;
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+struct DataFolderCase {
+    const char* name;
+    bool setter;
+    bool environment;
+    const char* expectedSubfolder;  // below the temporary folder
+};
+
+TEST_F(DataPathsTest, TheSetterWinsOverTheEnvironmentWhichWinsOverTheDefault) {
+    const DataFolderCase cases[] = {
+        {"setter and environment", true, true, "from-setter"},
+        {"environment only", false, true, "from-env"},
+        {"neither", false, false, "xdg/tovrin"},
+    };
+    for (const DataFolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("XDG_DATA_HOME", (temp_.Path() / "xdg").c_str(), 1);
+        c.environment ? setenv("TOVRIN_DATA_DIR", (temp_.Path() / "from-env").c_str(), 1)
+                      : unsetenv("TOVRIN_DATA_DIR");
+        DataPaths::SetPersistentDataPath(c.setter ? temp_.Path() / "from-setter" : fs::path());
+
+        EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / c.expectedSubfolder);
+    }
+}
+
+TEST_F(DataPathsTest, AnEmptyEnvironmentVariableCountsAsUnset) {
+    setenv("XDG_DATA_HOME", temp_.Path().c_str(), 1);
+    setenv("TOVRIN_DATA_DIR", "", 1);
+    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / "tovrin");
+}
+
+TEST_F(DataPathsTest, TheDefaultIgnoresARelativeXdgDataHomeAndUsesTheHomeFolder) {
+    unsetenv("TOVRIN_DATA_DIR");
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    setenv("HOME", temp_.Path().c_str(), 1);
+    EXPECT_EQ(DataPaths::DefaultPersistentDataPath(), temp_.Path() / ".local/share/tovrin");
+}
+
+TEST_F(DataPathsTest, TheDataFolderIsCreatedOnDemandAndAgainAfterItWasRemoved) {
+    fs::path folder = temp_.Path() / "a" / "b" / "data";
+    DataPaths::SetPersistentDataPath(folder);
+    ASSERT_FALSE(fs::exists(folder));
+
+    EXPECT_EQ(DataPaths::PersistentDataPath(), folder);
+    EXPECT_TRUE(fs::is_directory(folder));
+
+    fs::remove_all(temp_.Path() / "a");
+    DataPaths::PersistentDataPath();
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(DataPathsTest, ARelativeOverrideIsTakenFromTheCurrentFolderAtTheTimeItIsSet) {
+    fs::path before = fs::current_path();
+    fs::current_path(temp_.Path());
+    DataPaths::SetPersistentDataPath("relative-data");
+    DataPaths::SetAssetsPath("relative-assets");
+    fs::current_path(before);
+
+    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / "relative-data");
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "relative-assets");
+}
+
+TEST_F(DataPathsTest, TheAssetsFolderComesFromTheSetterThenTheEnvironmentThenTheBuild) {
+    unsetenv("TOVRIN_ASSETS_DIR");
+    EXPECT_EQ(DataPaths::AssetsPath(), fs::path(TOVRIN_ASSETS_DIR).lexically_normal());
+
+    setenv("TOVRIN_ASSETS_DIR", (temp_.Path() / "env-assets").c_str(), 1);
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "env-assets");
+
+    DataPaths::SetAssetsPath(temp_.Path() / "set-assets");
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "set-assets");
+
+    DataPaths::SetAssetsPath({});
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "env-assets");
+}
+
+TEST_F(DataPathsTest, TheAssetsFolderIsNeverCreated) {
+    DataPaths::SetAssetsPath(temp_.Path() / "missing-assets");
+    DataPaths::AssetsPath();
+    EXPECT_FALSE(fs::exists(temp_.Path() / "missing-assets"));
+}
+
+}  // namespace
+}  // namespace engine
