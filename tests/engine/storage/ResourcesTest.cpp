@@ -8,6 +8,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/ServiceLog.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
@@ -66,8 +67,10 @@ TEST_F(ResourcesTest, PathsThatLeaveTheAssetsFolderFindNothing) {
     for (const std::string& path : {std::string("../secret.txt"), std::string("../secret"),
                                     std::string("Levels/../../secret.txt"), outside}) {
         SCOPED_TRACE(path);
+        service_log::ScopedCapture log;
         EXPECT_EQ(Resources::LoadText(path), std::nullopt);
         EXPECT_FALSE(Resources::Exists(path));
+        EXPECT_EQ(log.lines.size(), 2u) << "each refusal is logged";
     }
 }
 
@@ -83,6 +86,7 @@ TEST_F(ResourcesTest, AFolderListsItsFilesSortedWithoutSubfolders) {
     EXPECT_EQ(Resources::ListFolder("Levels"), std::vector<std::string>{"World1.tsv"});
     EXPECT_TRUE(Resources::ListFolder("Tables").empty());
     EXPECT_TRUE(Resources::ListFolder("missing").empty());
+    service_log::ScopedCapture log;
     EXPECT_TRUE(Resources::ListFolder("..").empty());
 }
 
