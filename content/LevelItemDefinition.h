@@ -10,6 +10,8 @@ namespace tovrin {
 struct LevelItemDefinition {
     std::string GroupName;
     tovrin::LevelItem LevelItem;
+
+    bool operator==(const LevelItemDefinition&) const = default;
 };
 
 }  // namespace tovrin
