@@ -1,0 +1,126 @@
+#include "engine/device/NativeBridge.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "engine/storage/ServiceLog.h"
+
+namespace engine {
+namespace {
+
+struct Message {
+    std::string objectName;
+    std::string method;
+    std::string argument;
+};
+
+struct BridgeState {
+    std::map<std::string, NativeClassHandler, std::less<>> classes;
+    std::deque<Message> messages;
+    NativeMessageSender sender;
+};
+
+BridgeState& State() {
+    static BridgeState state;
+    return state;
+}
+
+std::string CallName(std::string_view className, std::string_view method) {
+    return std::string(className) + "." + std::string(method);
+}
+
+}  // namespace
+
+NativeMethodTable& NativeMethodTable::Add(std::string name, Method method) {
+    methods_.emplace_back(std::move(name), std::move(method));
+    return *this;
+}
+
+NativeClassHandler NativeMethodTable::Handler() const {
+    auto methods = std::make_shared<const std::vector<std::pair<std::string, Method>>>(methods_);
+    return [methods](std::string_view name, const NativeArgs& args) {
+        for (const auto& [methodName, method] : *methods) {
+            if (methodName == name) {
+                return method ? method(args) : NativeCallResult::Success();
+            }
+        }
+        return NativeCallResult::NoSuchMethod();
+    };
+}
+
+void NativeBridge::RegisterClass(std::string className, NativeClassHandler handler) {
+    State().classes.insert_or_assign(std::move(className), std::move(handler));
+}
+
+void NativeBridge::UnregisterClass(std::string_view className) {
+    if (auto found = State().classes.find(className); found != State().classes.end()) {
+        State().classes.erase(found);
+    }
+}
+
+bool NativeBridge::HasClass(std::string_view className) {
+    return State().classes.find(className) != State().classes.end();
+}
+
+void NativeBridge::Reset() {
+    State() = BridgeState{};
+}
+
+NativeCallResult NativeBridge::CallStatic(std::string_view className, std::string_view method,
+                                          const NativeArgs& args) {
+    auto found = State().classes.find(className);
+    if (found == State().classes.end() || !found->second) {
+        std::string error = "missing class " + std::string(className);
+        service_log::Warning("Native call " + CallName(className, method) + ": " + error);
+        return {NativeCallStatus::MissingClass, {}, std::move(error)};
+    }
+    // A copy: the handler may unregister its own class while it runs.
+    NativeClassHandler handler = found->second;
+    NativeCallResult result = handler(method, args);
+    if (result.status == NativeCallStatus::MissingMethod) {
+        result.error = "missing method " + CallName(className, method);
+        service_log::Warning("Native call " + CallName(className, method) + ": " + result.error);
+    } else if (result.status == NativeCallStatus::Failed && result.error.empty()) {
+        result.error = CallName(className, method) + " failed";
+    }
+    return result;
+}
+
+void NativeBridge::LogWrongType(std::string_view className, std::string_view method,
+                                const NativeValue& value) {
+    service_log::Warning("Native call " + CallName(className, method) + ": unexpected result " +
+                         value.ToString());
+}
+
+void NativeBridge::SetMessageSender(NativeMessageSender sender) {
+    State().sender = std::move(sender);
+}
+
+void NativeBridge::PostMessage(std::string objectName, std::string method, std::string argument) {
+    State().messages.push_back({std::move(objectName), std::move(method), std::move(argument)});
+}
+
+int NativeBridge::DeliverMessages() {
+    std::deque<Message> batch;
+    batch.swap(State().messages);
+    int delivered = 0;
+    for (const Message& message : batch) {
+        // Looked up per message: a receiver may install another sender.
+        NativeMessageSender sender = State().sender;
+        if (!sender) {
+            service_log::Warning("Native message " + message.objectName + "." + message.method +
+                                 " dropped: no message sender");
+            continue;
+        }
+        sender(message.objectName, message.method, message.argument);
+        ++delivered;
+    }
+    return delivered;
+}
+
+std::size_t NativeBridge::PendingMessageCount() {
+    return State().messages.size();
+}
+
+}  // namespace engine
