@@ -64,6 +64,39 @@ void AppendUtf8(std::uint32_t codePoint, std::string& out) {
 
 constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+/// Decodes one UTF-8 sequence at text[i] (a byte >= 0x80). Returns the code point and its
+/// length, or U+FFFD and length 1 for a byte that does not start a well-formed sequence.
+std::pair<std::uint32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const std::size_t left = text.size() - i;
+    const unsigned char b0 = at(0);
+    if (b0 >= 0xC2 && b0 <= 0xDF && left >= 2 && IsContinuation(at(1))) {
+        return {((b0 & 0x1Fu) << 6) | (at(1) & 0x3Fu), 2};
+    }
+    if (b0 >= 0xE0 && b0 <= 0xEF && left >= 3 && IsContinuation(at(1)) && IsContinuation(at(2))) {
+        const bool overlong = b0 == 0xE0 && at(1) < 0xA0;
+        const bool surrogate = b0 == 0xED && at(1) >= 0xA0;
+        if (!overlong && !surrogate) {
+            return {((b0 & 0x0Fu) << 12) | ((at(1) & 0x3Fu) << 6) | (at(2) & 0x3Fu), 3};
+        }
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4 && left >= 4 && IsContinuation(at(1)) && IsContinuation(at(2)) &&
+        IsContinuation(at(3))) {
+        const bool overlong = b0 == 0xF0 && at(1) < 0x90;
+        const bool tooLarge = b0 == 0xF4 && at(1) >= 0x90;
+        if (!overlong && !tooLarge) {
+            return {((b0 & 0x07u) << 18) | ((at(1) & 0x3Fu) << 12) | ((at(2) & 0x3Fu) << 6) |
+                        (at(3) & 0x3Fu),
+                    4};
+        }
+    }
+    return {kReplacementCharacter, 1};
+}
+
 /// Recursive-descent reader. Elements and members of the containers being read collect on
 /// two shared stacks and move into exactly sized containers when the container closes.
 class Reader {
@@ -147,10 +180,16 @@ class Reader {
         bool wellFormed = true;
         while (p_ != end_) {
             const char* run = p_;
-            while (p_ != end_ && *p_ != '"' && *p_ != '\\') ++p_;
+            while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<signed char>(*p_) >= 0) {
+                ++p_;
+            }
             out.append(run, static_cast<std::size_t>(p_ - run));
             if (p_ == end_)
                 break;
+            if (static_cast<signed char>(*p_) < 0) {
+                ReadNonAscii(out);
+                continue;
+            }
             if (*p_++ == '"')
                 break;
             if (p_ == end_)
@@ -158,6 +197,19 @@ class Reader {
             wellFormed = ReadEscape(out) && wellFormed;
         }
         return wellFormed;
+    }
+
+    /// Copies one well-formed UTF-8 sequence, or writes U+FFFD for a stray byte, so that
+    /// every string read is valid UTF-8 (and two keys never differ only in invalid bytes).
+    void ReadNonAscii(std::string& out) {
+        const std::string_view rest(p_, static_cast<std::size_t>(end_ - p_));
+        const auto [codePoint, length] = DecodeUtf8(rest, 0);
+        if (codePoint == kReplacementCharacter && length == 1) {
+            AppendUtf8(kReplacementCharacter, out);
+        } else {
+            out.append(p_, length);
+        }
+        p_ += length;
     }
 
     /// After a backslash, at the escape letter.
@@ -371,39 +423,6 @@ void AppendUnicodeEscape(std::uint32_t unit, std::string& out) {
     out.append(escape, 6);
 }
 
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-/// Decodes one UTF-8 sequence at text[i] (a byte >= 0x80). Returns the code point and its
-/// length, or U+FFFD and length 1 for a byte that does not start a well-formed sequence.
-std::pair<std::uint32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t i) {
-    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const std::size_t left = text.size() - i;
-    const unsigned char b0 = at(0);
-    if (b0 >= 0xC2 && b0 <= 0xDF && left >= 2 && IsContinuation(at(1))) {
-        return {((b0 & 0x1Fu) << 6) | (at(1) & 0x3Fu), 2};
-    }
-    if (b0 >= 0xE0 && b0 <= 0xEF && left >= 3 && IsContinuation(at(1)) && IsContinuation(at(2))) {
-        const bool overlong = b0 == 0xE0 && at(1) < 0xA0;
-        const bool surrogate = b0 == 0xED && at(1) >= 0xA0;
-        if (!overlong && !surrogate) {
-            return {((b0 & 0x0Fu) << 12) | ((at(1) & 0x3Fu) << 6) | (at(2) & 0x3Fu), 3};
-        }
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4 && left >= 4 && IsContinuation(at(1)) && IsContinuation(at(2)) &&
-        IsContinuation(at(3))) {
-        const bool overlong = b0 == 0xF0 && at(1) < 0x90;
-        const bool tooLarge = b0 == 0xF4 && at(1) >= 0x90;
-        if (!overlong && !tooLarge) {
-            return {((b0 & 0x07u) << 18) | ((at(1) & 0x3Fu) << 12) | ((at(2) & 0x3Fu) << 6) |
-                        (at(3) & 0x3Fu),
-                    4};
-        }
-    }
-    return {kReplacementCharacter, 1};
-}
-
 bool IsPlain(unsigned char c) {
     return c >= 32 && c <= 126 && c != '"' && c != '\\';
 }
@@ -457,6 +476,8 @@ void AppendRealText(Real value, std::string& out) {
         std::int64_t integer = 0;
         if (std::from_chars(text.data(), text.data() + text.size(), integer).ec == std::errc()) {
             out.append(text);
+            if (integer == 0 && std::signbit(value))
+                out.append(".0", 2);  // keeps -0 a double
             return;
         }
         end =

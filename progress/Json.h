@@ -11,6 +11,7 @@
 //   - string escapes \" \\ \/ \b \f \n \r \t and \uXXXX (UTF-16 units; a surrogate pair makes
 //     one character, a lone surrogate reads as U+FFFD); an unknown escape is dropped; a
 //     malformed \u escape makes the string null; a string ends at its quote or the text's end;
+//     bytes that are not well-formed UTF-8 read as U+FFFD;
 //   - commas between members and elements are optional; an unrecognised word is null in its
 //     place; an object or array cut off by the end of the text, or an object whose member does
 //     not start with a string key followed by ':', is null;

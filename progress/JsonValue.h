@@ -50,9 +50,9 @@ class JsonDictionary {
     /// Builds from entries in order; a repeated key keeps its first place and its last value.
     explicit JsonDictionary(std::vector<JsonEntry> entries);
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void reserve(std::size_t count) { entries_.reserve(count); }
+    std::size_t size() const;
+    bool empty() const;
+    void reserve(std::size_t count);
 
     std::vector<JsonEntry>::const_iterator begin() const;
     std::vector<JsonEntry>::const_iterator end() const;
@@ -158,6 +158,9 @@ struct JsonEntry {
     bool operator==(const JsonEntry& other) const = default;
 };
 
+inline std::size_t JsonDictionary::size() const { return entries_.size(); }
+inline bool JsonDictionary::empty() const { return entries_.empty(); }
+inline void JsonDictionary::reserve(std::size_t count) { entries_.reserve(count); }
 inline std::vector<JsonEntry>::const_iterator JsonDictionary::begin() const {
     return entries_.begin();
 }
