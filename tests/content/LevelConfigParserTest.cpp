@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 #include <vector>
@@ -198,6 +199,11 @@ TEST(LevelConfigParserTest, TheWorkedExampleGivesThreeGroupsInOrder) {
                   expect::Mover(-1.0f, D::Vectircal, "l"), expect::Platform(PT::Falling, 0.5f),
                   expect::Spike(2.0f, true), expect::MovingSpike(0.0f, false, D::Horizontal),
                   expect::Platform(PT::Goal, 0.0f)}));
+    // Five are countable: the spike and the moving spike are not.
+    const auto& platforms = level.Groups[0].LevelItems;
+    EXPECT_EQ(std::count_if(platforms.begin(), platforms.end(),
+                            [](const LevelItem& item) { return item.IsCountable; }),
+              5);
     std::vector<LevelItem> coins(7, expect::Space());
     coins[1] = expect::Marker(LevelItemType::Coin, 3.0f);
     EXPECT_EQ(level.Groups[1].LevelItems, coins);
