@@ -120,6 +120,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool notifiedEnabled_ = false;  ///< OnEnable delivered and not yet followed by OnDisable
     bool destroyed_ = false;
+    bool batched_ = false;  ///< added inside an ActivationBatch that has not ended yet
 };
 
 }  // namespace engine
