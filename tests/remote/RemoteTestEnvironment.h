@@ -1,0 +1,54 @@
+#pragma once
+// Test support: a known environment asset (debug build, debug lines on, fixed keys and
+// hosts) for the duration of a test, and the captured log lines.
+
+#include <gtest/gtest.h>
+
+#include "frame/EnvironmentVariables.h"
+#include "frame/QoDebug.h"
+
+namespace tovrin::testing {
+
+inline constexpr const char* kTestPublicKey = "PUB-test";
+inline constexpr const char* kTestPrivateKey1 = "priv-one-";
+inline constexpr const char* kTestPrivateKey2 = "priv-two-";
+inline constexpr const char* kTestPrivateKey3 = "priv-three";
+inline constexpr const char* kTestPrivateKey = "priv-one-priv-two-priv-three";
+
+/// An environment with debug switches on and the test keys in both platform records.
+inline EnvironmentVariables TestEnvironment() {
+    EnvironmentVariables environment;
+    environment.isDebugBuild = true;
+    environment.debugLog = true;
+    for (PlatformData* platform : {&environment.android, &environment.ios}) {
+        platform->appName = "tovrin-test";
+        platform->publicKey = kTestPublicKey;
+        platform->privateKey1 = kTestPrivateKey1;
+        platform->privateKey2 = kTestPrivateKey2;
+        platform->privateKey3 = kTestPrivateKey3;
+    }
+    return environment;
+}
+
+/// Installs TestEnvironment() (or a given one) and an editor runtime; restores on teardown.
+class RemoteEnvironmentTest : public ::testing::Test {
+  protected:
+    void SetUp() override { UseEnvironment(TestEnvironment()); }
+    void TearDown() override {
+        EnvironmentVariables::SetRuntime(std::nullopt);
+        EnvironmentVariables::ResetCurrent();
+    }
+
+    static void UseEnvironment(const EnvironmentVariables& environment, bool editor = true,
+                               bool engineDebugBuild = true) {
+        EnvironmentVariables::SetCurrent(environment);
+        EnvironmentRuntime runtime;
+        runtime.isEditor = editor;
+        runtime.engineDebugBuild = engineDebugBuild;
+        EnvironmentVariables::SetRuntime(runtime);
+    }
+
+    QoDebugCapture log_;
+};
+
+}  // namespace tovrin::testing
