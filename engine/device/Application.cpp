@@ -1,5 +1,7 @@
 #include "engine/device/Application.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
@@ -33,11 +35,15 @@ RuntimePlatform Application::platform() {
 }
 
 int Application::targetFrameRate() {
-    return State().targetFrameRate;
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->targetFrameRate() : State().targetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        engine->SetTargetFrameRate(State().targetFrameRate);
+    }
 }
 
 void Application::SetPlatform(RuntimePlatform platform) {

@@ -25,8 +25,9 @@ class Application {
     static bool isEditor() { return platform() == RuntimePlatform::Desktop; }
     static bool isMobilePlatform() { return !isEditor(); }
 
-    /// Frames per second the frame loop aims for; -1 (the default) means as fast as the
-    /// display allows. Values of 0 and below are stored as -1.
+    /// Frames per second the frame loop aims for; -1 (the default) means the platform's
+    /// default. Values of 0 and below are stored as -1. The live Engine's setting while one
+    /// exists (setting it sets the Engine's too).
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "engine/storage/ServiceLog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,28 @@ BridgeState& State() {
 std::string CallName(std::string_view className, std::string_view method) {
     return std::string(className) + "." + std::string(method);
 }
+
+/// Ties the bridge to a live Engine: messages go to its scene objects and are delivered in
+/// its EarlyUpdate; when the Engine goes, undelivered messages and the sender go with it.
+struct EngineMessageLink {
+    explicit EngineMessageLink(Engine& engine) {
+        NativeBridge::SetMessageSender(
+            [](std::string_view object, std::string_view method, std::string_view argument) {
+                SendMessage(object, method, argument);
+            });
+        engine.AddFrameHook(FrameStage::EarlyUpdate, [] { NativeBridge::DeliverMessages(); });
+    }
+    ~EngineMessageLink() {
+        State().messages.clear();
+        State().sender = nullptr;
+    }
+    EngineMessageLink(const EngineMessageLink&) = delete;
+    EngineMessageLink& operator=(const EngineMessageLink&) = delete;
+};
+
+// Linked in with the first use of the bridge.
+const EngineModuleRegistration linkToEngine{
+    [](Engine& engine) { engine.Extension<EngineMessageLink>(); }};
 
 }  // namespace
 
@@ -72,7 +96,7 @@ NativeCallResult NativeBridge::CallStatic(std::string_view className, std::strin
     auto found = State().classes.find(className);
     if (found == State().classes.end() || !found->second) {
         std::string error = "missing class " + std::string(className);
-        service_log::Warning("Native call " + CallName(className, method) + ": " + error);
+        Log::Warning("Native call " + CallName(className, method) + ": " + error);
         return {NativeCallStatus::MissingClass, {}, std::move(error)};
     }
     // A copy: the handler may unregister its own class while it runs.
@@ -80,7 +104,7 @@ NativeCallResult NativeBridge::CallStatic(std::string_view className, std::strin
     NativeCallResult result = handler(method, args);
     if (result.status == NativeCallStatus::MissingMethod) {
         result.error = "missing method " + CallName(className, method);
-        service_log::Warning("Native call " + CallName(className, method) + ": " + result.error);
+        Log::Warning("Native call " + CallName(className, method) + ": " + result.error);
     } else if (result.status == NativeCallStatus::Failed && result.error.empty()) {
         result.error = CallName(className, method) + " failed";
     }
@@ -89,8 +113,8 @@ NativeCallResult NativeBridge::CallStatic(std::string_view className, std::strin
 
 void NativeBridge::LogWrongType(std::string_view className, std::string_view method,
                                 const NativeValue& value) {
-    service_log::Warning("Native call " + CallName(className, method) + ": unexpected result " +
-                         value.ToString());
+    Log::Warning("Native call " + CallName(className, method) + ": unexpected result " +
+                 value.ToString());
 }
 
 void NativeBridge::SetMessageSender(NativeMessageSender sender) {
@@ -109,8 +133,8 @@ int NativeBridge::DeliverMessages() {
         // Looked up per message: a receiver may install another sender.
         NativeMessageSender sender = State().sender;
         if (!sender) {
-            service_log::Warning("Native message " + message.objectName + "." + message.method +
-                                 " dropped: no message sender");
+            Log::Warning("Native message " + message.objectName + "." + message.method +
+                         " dropped: no message sender");
             continue;
         }
         sender(message.objectName, message.method, message.argument);

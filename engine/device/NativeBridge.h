@@ -7,8 +7,10 @@
 // caller, never thrown.
 //
 // Native replies travel back as engine messages to a named scene object. The bridge queues
-// them (PostMessage) and hands them, once a frame, to the sender the scene layer installs
-// (SetMessageSender), so a reply never runs inside the native call that caused it.
+// them (PostMessage) and hands them to the sender once a frame, so a reply never runs inside
+// the native call that caused it. While an Engine is alive the sender is engine::SendMessage
+// and delivery runs in its EarlyUpdate stage; the Engine's end drops undelivered messages.
+// Without an Engine, tests install their own sender and call DeliverMessages.
 //
 // Main thread only.
 
@@ -105,7 +107,7 @@ class NativeBridge {
     static NativeTypedResult<T> CallStatic(std::string_view className, std::string_view method,
                                            const NativeArgs& args = {});
 
-    /// Installs what delivers messages to scene objects (the scene layer's SendMessage).
+    /// Replaces what delivers messages (engine::SendMessage while an Engine is alive).
     static void SetMessageSender(NativeMessageSender sender);
 
     /// Queues an engine message from the native side; delivered by DeliverMessages.

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
@@ -18,8 +20,8 @@ constexpr std::uint32_t RotateLeft(std::uint32_t x, int k) {
 
 }  // namespace
 
-void RandomGenerator::InitState(std::int32_t seed) {
-    std::uint64_t x = static_cast<std::uint32_t>(seed);
+void RandomGenerator::Seed(std::uint64_t seed) {
+    std::uint64_t x = seed;
     for (int i = 0; i < 4; i += 2) {
         std::uint64_t bits = SplitMix64(x);
         state_.words[i] = static_cast<std::uint32_t>(bits);
@@ -85,6 +87,10 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
     double result = low + (static_cast<double>(maxInclusive) - low) * static_cast<double>(value());
     return static_cast<float>(result);
 }
+
+// Linked in with the first use of Random: every Engine reseeds the shared stream.
+const EngineModuleRegistration seedFromEngineSettings{
+    [](Engine& engine) { Random::Generator().Seed(engine.settings().seed); }};
 
 RandomGenerator& Random::Generator() {
     static RandomGenerator generator(static_cast<std::int32_t>(std::random_device{}()));

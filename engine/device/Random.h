@@ -20,7 +20,9 @@ class RandomGenerator {
     explicit RandomGenerator(std::int32_t seed = 0) { InitState(seed); }
 
     /// Restarts the stream: the same seed always gives the same numbers.
-    void InitState(std::int32_t seed);
+    void InitState(std::int32_t seed) { Seed(static_cast<std::uint32_t>(seed)); }
+    /// The same from a 64-bit seed (InitState(s) is Seed of s's 32 bits).
+    void Seed(std::uint64_t seed);
 
     /// The next 32 random bits.
     std::uint32_t NextUInt32();
@@ -47,8 +49,9 @@ class RandomGenerator {
     State state_;
 };
 
-/// The engine's shared stream, as game code uses it. Seeded from the system's random source
-/// at first use unless InitState was called first (headless runs seed it for replays).
+/// The engine's shared stream, as game code uses it. Every Engine reseeds it at construction
+/// with EngineSettings::seed, so a run with the same settings gives the same numbers; before
+/// any Engine it is seeded from the system's random source.
 class Random {
   public:
     static void InitState(std::int32_t seed) { Generator().InitState(seed); }

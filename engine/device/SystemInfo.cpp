@@ -7,9 +7,9 @@
 #include <optional>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/ServiceLog.h"
 
 namespace engine {
 namespace {
@@ -137,7 +137,7 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     }
     std::string id = NewDeviceIdentifier();
     if (FileResult written = WriteFileAtomically(file, id + "\n"); !written) {
-        service_log::Warning("Device identifier not stored, it changes next run: " + written.error);
+        Log::Warning("Device identifier not stored, it changes next run: " + written.error);
     }
     cached = id;
     return id;

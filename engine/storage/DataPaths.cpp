@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/storage/ServiceLog.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -56,10 +56,27 @@ void EnsureFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     static fs::path lastWarned;
     if (error && folder != lastWarned) {
-        service_log::Warning("Cannot create the data folder " + folder.string() + ": " +
-                             error.message());
+        Log::Warning("Cannot create the data folder " + folder.string() + ": " + error.message());
         lastWarned = folder;
     }
+}
+
+/// Under a test runner (TOVRIN_TEST set) without an explicit folder: a folder of this
+/// process's own, removed at exit, so a test that forgets to choose one never reaches a
+/// player's data.
+fs::path TestRunDataFolder() {
+    // Never destroyed: the exit handler below runs after static destructors would have.
+    static const fs::path* folder = [] {
+        auto* made =
+            new fs::path(fs::temp_directory_path() /
+                         ("tovrin-test-data-" + std::to_string(static_cast<long>(getpid()))));
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(*folder, ignored);
+        });
+        return made;
+    }();
+    return *folder;
 }
 
 }  // namespace
@@ -77,7 +94,13 @@ fs::path DataPaths::PersistentDataPath() {
     fs::path folder = DataPathOverride();
     if (folder.empty()) {
         std::string fromEnvironment = Environment("TOVRIN_DATA_DIR");
-        folder = fromEnvironment.empty() ? DefaultPersistentDataPath() : Absolute(fromEnvironment);
+        if (!fromEnvironment.empty()) {
+            folder = Absolute(fromEnvironment);
+        } else if (!Environment("TOVRIN_TEST").empty()) {
+            folder = TestRunDataFolder();
+        } else {
+            folder = DefaultPersistentDataPath();
+        }
     }
     EnsureFolder(folder);
     return folder;

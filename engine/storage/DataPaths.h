@@ -13,9 +13,11 @@ namespace engine {
 class DataPaths {
   public:
     /// The persistent data folder, created (with its parents) when missing. Chosen from
-    /// SetPersistentDataPath, then $TOVRIN_DATA_DIR, then $XDG_DATA_HOME/tovrin, then
-    /// ~/.local/share/tovrin. Always an absolute path. A folder that cannot be created is
-    /// still returned (with one warning); writes into it then fail and report it.
+    /// SetPersistentDataPath, then $TOVRIN_DATA_DIR, then DefaultPersistentDataPath(); except
+    /// that under the test runner ($TOVRIN_TEST set) the last is replaced by a temporary
+    /// folder of the process's own, removed at exit. Always an absolute path. A folder that
+    /// cannot be created is still returned (with one warning); writes into it then fail and
+    /// report it.
     static std::filesystem::path PersistentDataPath();
 
     /// Overrides the data folder for the rest of the process (relative paths are taken from
@@ -29,7 +31,8 @@ class DataPaths {
     /// Overrides the resources folder; an empty path removes the override.
     static void SetAssetsPath(const std::filesystem::path& folder);
 
-    /// The default data folder that applies without override or environment variable.
+    /// The player's data folder: $XDG_DATA_HOME/tovrin (when absolute), else
+    /// ~/.local/share/tovrin.
     static std::filesystem::path DefaultPersistentDataPath();
 };
 

@@ -3,9 +3,10 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceFileFormat.h"
-#include "engine/storage/ServiceLog.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,17 @@ std::optional<PreferenceStore>& InstanceSlot() {
     static std::optional<PreferenceStore> instance;
     return instance;
 }
+
+/// Saves the shared store when the Engine ends (after every object's OnApplicationQuit and
+/// OnDestroy, so what they stored is kept).
+struct SaveAtEngineEnd {
+    explicit SaveAtEngineEnd(Engine&) {}
+    ~SaveAtEngineEnd() { PreferenceStore::SaveInstanceIfLoaded(); }
+};
+
+// Linked in with the first use of the store.
+const EngineModuleRegistration saveAtEngineEnd{
+    [](Engine& engine) { engine.Extension<SaveAtEngineEnd>(); }};
 
 }  // namespace
 
@@ -69,9 +81,9 @@ void PreferenceStore::Load() const {
     std::optional<preference_file::Entries> entries =
         text ? preference_file::Decode(*text) : std::nullopt;
     if (!entries) {
-        service_log::Warning("Preferences file " + file.string() +
-                             " cannot be read; starting with defaults, it is replaced at the "
-                             "next save");
+        Log::Warning("Preferences file " + file.string() +
+                     " cannot be read; starting with defaults, it is replaced at the "
+                     "next save");
         dirty_ = true;
         return;
     }
@@ -155,7 +167,7 @@ FileResult PreferenceStore::Save() {
     if (result) {
         dirty_ = false;
     } else {
-        service_log::Warning("Preferences not saved: " + result.error);
+        Log::Warning("Preferences not saved: " + result.error);
     }
     return result;
 }

@@ -5,8 +5,9 @@
 // Semantics follow the usual engine preference store: a key holds one value of one type;
 // setting a key replaces its value and type; a getter returns its default when the key is
 // missing or holds another type. The file is read on the first access and written, atomically,
-// by Save() (the engine also saves at quit). A file that does not read back (truncated, edited,
-// not ours) counts as empty, with one warning, and is replaced by the next Save().
+// by Save() (and when the Engine ends, after every object's quit and destroy callbacks). A file
+// that does not read back (truncated, edited, not ours) counts as empty, with one warning, and is
+// replaced by the next Save().
 //
 // Main thread only, like the rest of the engine.
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/ServiceLog.h"
 
 namespace engine {
 namespace {
@@ -19,8 +19,7 @@ std::optional<fs::path> InsideAssets(std::string_view path) {
                    std::any_of(relative.begin(), relative.end(),
                                [](const fs::path& part) { return part == ".."; });
     if (escapes) {
-        service_log::Warning("Resource path outside the resources folder refused: " +
-                             std::string(path));
+        Log::Warning("Resource path outside the resources folder refused: " + std::string(path));
         return std::nullopt;
     }
     return DataPaths::AssetsPath() / relative;

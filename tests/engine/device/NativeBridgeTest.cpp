@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/ServiceLog.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,7 @@ class NativeBridgeTest : public ::testing::Test {
     void SetUp() override { NativeBridge::Reset(); }
     void TearDown() override { NativeBridge::Reset(); }
 
-    service_log::ScopedCapture log_;
+    LogCapture log_;
 };
 
 TEST_F(NativeBridgeTest, ARegisteredClassGetsTheMethodAndArgumentsAndAnswers) {
@@ -36,7 +36,7 @@ TEST_F(NativeBridgeTest, ARegisteredClassGetsTheMethodAndArgumentsAndAnswers) {
     EXPECT_TRUE(result);
     EXPECT_EQ(result.value.AsInt(), 7);
     EXPECT_EQ(seen, (std::vector<std::string>{"showToast", "\"Unlocked skin 3\"", "false"}));
-    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(log_.entries().empty());
 }
 
 TEST_F(NativeBridgeTest, ACallToAClassNobodyRegisteredFailsWithMissingClassAndIsLogged) {
@@ -46,9 +46,9 @@ TEST_F(NativeBridgeTest, ACallToAClassNobodyRegisteredFailsWithMissingClassAndIs
     EXPECT_EQ(result.status, NativeCallStatus::MissingClass);
     EXPECT_NE(result.error.find("missing class com.example.Absent"), std::string::npos)
         << result.error;
-    ASSERT_EQ(log_.lines.size(), 1u);
-    EXPECT_NE(log_.lines[0].find("com.example.Absent.getRegion"), std::string::npos)
-        << log_.lines[0];
+    ASSERT_EQ(log_.entries().size(), 1u);
+    EXPECT_NE(log_.entries()[0].text.find("com.example.Absent.getRegion"), std::string::npos)
+        << log_.entries()[0].text;
 }
 
 TEST_F(NativeBridgeTest, AMethodTheClassDoesNotHaveFailsWithMissingMethod) {
@@ -63,7 +63,7 @@ TEST_F(NativeBridgeTest, AMethodTheClassDoesNotHaveFailsWithMissingMethod) {
     EXPECT_EQ(result.status, NativeCallStatus::MissingMethod);
     EXPECT_NE(result.error.find(std::string(kToast) + ".hideToast"), std::string::npos)
         << result.error;
-    EXPECT_EQ(log_.lines.size(), 1u);
+    EXPECT_EQ(log_.entries().size(), 1u);
 }
 
 TEST_F(NativeBridgeTest, AMethodsOwnFailureReachesTheCallerWithItsText) {
@@ -105,7 +105,7 @@ TEST_F(NativeBridgeTest, ATypedCallGivesTheValueOrSaysWhyNot) {
         NativeBridge::CallStatic<std::string>("com.example.Region", "getRegion");
     EXPECT_EQ(missing.status, NativeCallStatus::MissingClass);
     EXPECT_EQ(missing.value_or("US"), "US");
-    EXPECT_EQ(log_.lines.size(), 2u) << "the wrong type and the missing class";
+    EXPECT_EQ(log_.entries().size(), 2u) << "the wrong type and the missing class";
 }
 
 TEST_F(NativeBridgeTest, AHandlerMayUnregisterItsOwnClassWhileItRuns) {
@@ -194,7 +194,7 @@ TEST_F(NativeBridgeTest, WithoutASenderMessagesAreDroppedWithAWarningEach) {
     NativeBridge::PostMessage("Receiver", "OnShareVideoComplete", "{}");
     EXPECT_EQ(NativeBridge::DeliverMessages(), 0);
     EXPECT_EQ(NativeBridge::PendingMessageCount(), 0u);
-    EXPECT_EQ(log_.lines.size(), 2u);
+    EXPECT_EQ(log_.entries().size(), 2u);
 }
 
 }  // namespace

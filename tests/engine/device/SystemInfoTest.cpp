@@ -7,9 +7,9 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/ServiceLog.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
@@ -86,11 +86,11 @@ TEST_F(SystemInfoTest, AStoredIdentifierWithSurroundingWhitespaceIsKept) {
 
 TEST_F(SystemInfoTest, AnIdentifierThatCannotBeStoredIsStillGivenWithAWarning) {
     fs::create_directory(IdFile());  // a folder where the file should go
-    service_log::ScopedCapture log;
+    LogCapture log;
     std::string id = SystemInfo::deviceUniqueIdentifier();
     EXPECT_TRUE(LooksLikeDeviceId(id)) << id;
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id) << "kept for the process";
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.entries().size(), 1u);
 }
 
 struct LocaleVariablesCase {

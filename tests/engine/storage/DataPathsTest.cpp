@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -17,10 +18,12 @@ namespace fs = std::filesystem;
 class DataPathsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* name : {"TOVRIN_DATA_DIR", "TOVRIN_ASSETS_DIR", "XDG_DATA_HOME", "HOME"}) {
+        for (const char* name :
+             {"TOVRIN_DATA_DIR", "TOVRIN_ASSETS_DIR", "XDG_DATA_HOME", "HOME", "TOVRIN_TEST"}) {
             const char* value = getenv(name);
             saved_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
         }
+        unsetenv("TOVRIN_TEST");
         DataPaths::SetPersistentDataPath({});
         DataPaths::SetAssetsPath({});
     }
@@ -60,6 +63,24 @@ TEST_F(DataPathsTest, TheSetterWinsOverTheEnvironmentWhichWinsOverTheDefault) {
 
         EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / c.expectedSubfolder);
     }
+}
+
+TEST_F(DataPathsTest, UnderTheTestRunnerTheDefaultIsATemporaryFolderOfTheProcess) {
+    setenv("HOME", (temp_.Path() / "home").c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("TOVRIN_DATA_DIR");
+    setenv("TOVRIN_TEST", "1", 1);
+
+    fs::path folder = DataPaths::PersistentDataPath();
+
+    EXPECT_EQ(folder.parent_path(), fs::temp_directory_path());
+    EXPECT_EQ(folder.filename(), "tovrin-test-data-" + std::to_string(getpid()));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(fs::exists(temp_.Path() / "home")) << "the player's folder stays untouched";
+
+    setenv("TOVRIN_DATA_DIR", (temp_.Path() / "chosen").c_str(), 1);
+    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / "chosen")
+        << "an explicit choice wins";
 }
 
 TEST_F(DataPathsTest, AnEmptyEnvironmentVariableCountsAsUnset) {

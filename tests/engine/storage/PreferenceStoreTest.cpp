@@ -7,9 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/ServiceLog.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
@@ -220,31 +221,32 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileGivesDefaultsWithOneWarningAndIsRepl
     for (const BadFileCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteFileAtomically(File(), c.content));
-        service_log::ScopedCapture log;
+        LogCapture log;
         PreferenceStore store(File());
 
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_EQ(store.GetInt("a", 9), 9);
         EXPECT_EQ(store.GetString("other", "d"), "d");
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find(File().string()), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_NE(log.entries()[0].text.find(File().string()), std::string::npos)
+            << log.entries()[0].text;
 
         ASSERT_TRUE(store.Save()) << "an untouched store still replaces the bad file";
         EXPECT_FALSE(PreferenceStore(File()).HasKey("a"));
-        EXPECT_EQ(log.lines.size(), 1u) << "the replacement reads back without a warning";
+        EXPECT_EQ(log.entries().size(), 1u) << "the replacement reads back without a warning";
     }
 }
 
 TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheValuesAndTheNextSaveWritesThem) {
     fs::create_directory(File());  // a folder where the file should go
-    service_log::ScopedCapture log;
+    LogCapture log;
     PreferenceStore store(File());
     store.SetInt("coins", 5);
 
     FileResult failed = store.Save();
 
     EXPECT_FALSE(failed);
-    EXPECT_EQ(log.lines.size(), 2u) << "the unreadable file, then the failed save";
+    EXPECT_EQ(log.entries().size(), 2u) << "the unreadable file, then the failed save";
     EXPECT_EQ(store.GetInt("coins"), 5);
     fs::remove(File());
     ASSERT_TRUE(store.Save());
@@ -292,6 +294,18 @@ TEST_F(PreferenceStoreInstanceTest, TheQuitSaveWritesOnlyAStoreThatWasUsed) {
     PreferenceStore::Instance().SetInt("wins", 3);
     PreferenceStore::SaveInstanceIfLoaded();
     EXPECT_EQ(PreferenceStore(File()).GetInt("wins"), 3);
+}
+
+TEST_F(PreferenceStoreInstanceTest, TheSharedStoreIsSavedWhenTheEngineEnds) {
+    {
+        EngineSettings settings;
+        settings.useRegisteredScenes = false;
+        settings.runRegisteredStartHooks = false;
+        Engine engine(settings);
+        PreferenceStore::Instance().SetInt("Quenlo_Ads_WON_GAMES", 4);
+        EXPECT_FALSE(fs::exists(File()));
+    }
+    EXPECT_EQ(PreferenceStore(File()).GetInt("Quenlo_Ads_WON_GAMES"), 4);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/ServiceLog.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
@@ -67,10 +67,10 @@ TEST_F(ResourcesTest, PathsThatLeaveTheAssetsFolderFindNothing) {
     for (const std::string& path : {std::string("../secret.txt"), std::string("../secret"),
                                     std::string("Levels/../../secret.txt"), outside}) {
         SCOPED_TRACE(path);
-        service_log::ScopedCapture log;
+        LogCapture log;
         EXPECT_EQ(Resources::LoadText(path), std::nullopt);
         EXPECT_FALSE(Resources::Exists(path));
-        EXPECT_EQ(log.lines.size(), 2u) << "each refusal is logged";
+        EXPECT_EQ(log.entries().size(), 2u) << "each refusal is logged";
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(ResourcesTest, AFolderListsItsFilesSortedWithoutSubfolders) {
     EXPECT_EQ(Resources::ListFolder("Levels"), std::vector<std::string>{"World1.tsv"});
     EXPECT_TRUE(Resources::ListFolder("Tables").empty());
     EXPECT_TRUE(Resources::ListFolder("missing").empty());
-    service_log::ScopedCapture log;
+    LogCapture log;
     EXPECT_TRUE(Resources::ListFolder("..").empty());
 }
 
