@@ -1,5 +1,6 @@
 #include "frame/EnvironmentVariables.h"
 
+#include "engine/device/Application.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/Resources.h"
 #include "frame/QoDebug.h"
@@ -119,7 +120,7 @@ EnvironmentVariables LoadFromResource() {
 struct SharedState {
     std::optional<EnvironmentVariables> current;
     bool loading = false;
-    EnvironmentRuntime runtime;
+    std::optional<EnvironmentRuntime> runtime;
 };
 
 SharedState& Shared() {
@@ -129,8 +130,26 @@ SharedState& Shared() {
 
 }  // namespace
 
+EnvironmentRuntime EnvironmentRuntime::FromEngine() {
+    EnvironmentRuntime runtime;
+    runtime.isEditor = engine::Application::isEditor();
+    switch (engine::Application::platform()) {
+        case engine::RuntimePlatform::Android:
+            runtime.os = Os::Android;
+            break;
+        case engine::RuntimePlatform::IPhone:
+            runtime.os = Os::iOS;
+            break;
+        case engine::RuntimePlatform::Desktop:
+            runtime.os = Os::Desktop;
+            break;
+    }
+    runtime.engineDebugBuild = engine::Application::isDebugBuild();
+    return runtime;
+}
+
 bool EnvironmentVariables::IsDebugBuild() const {
-    const EnvironmentRuntime& runtime = Runtime();
+    const EnvironmentRuntime runtime = Runtime();
     return runtime.isEditor ? isDebugBuild : isDebugBuild && runtime.engineDebugBuild;
 }
 
@@ -190,11 +209,12 @@ void EnvironmentVariables::ResetCurrent() {
     Shared().current.reset();
 }
 
-const EnvironmentRuntime& EnvironmentVariables::Runtime() {
-    return Shared().runtime;
+EnvironmentRuntime EnvironmentVariables::Runtime() {
+    const std::optional<EnvironmentRuntime>& runtime = Shared().runtime;
+    return runtime ? *runtime : EnvironmentRuntime::FromEngine();
 }
 
-void EnvironmentVariables::SetRuntime(const EnvironmentRuntime& runtime) {
+void EnvironmentVariables::SetRuntime(const std::optional<EnvironmentRuntime>& runtime) {
     Shared().runtime = runtime;
 }
 

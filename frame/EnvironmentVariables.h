@@ -16,22 +16,17 @@
 
 namespace tovrin {
 
-/// What the program runs on, as the environment's rules need it. The desktop build is a
-/// device build of the engine (not the editor) on neither store platform.
+/// What the program runs on, as the environment's rules need it. By default it follows the
+/// engine (engine::Application): the desktop build counts as the editor.
 struct EnvironmentRuntime {
     enum class Os { Desktop, Android, iOS };
-    bool isEditor = false;
+    bool isEditor = true;
     Os os = Os::Desktop;
-    /// The engine's own debug-build flag: on in the Debug configuration of the build.
-    bool engineDebugBuild = DefaultEngineDebugBuild();
+    /// The engine's own debug-build flag.
+    bool engineDebugBuild = true;
 
-    static constexpr bool DefaultEngineDebugBuild() {
-#ifdef TOVRIN_DEBUG_BUILD
-        return true;
-#else
-        return false;
-#endif
-    }
+    /// The values the engine reports now.
+    static EnvironmentRuntime FromEngine();
 };
 
 class EnvironmentVariables {
@@ -104,9 +99,11 @@ class EnvironmentVariables {
     /// Forgets the shared asset; the next Current() loads the resource again.
     static void ResetCurrent();
 
-    static const EnvironmentRuntime& Runtime();
-    /// Sets what the program runs on (tests simulate a device, the editor, a release engine).
-    static void SetRuntime(const EnvironmentRuntime& runtime);
+    /// The runtime set with SetRuntime, else EnvironmentRuntime::FromEngine().
+    static EnvironmentRuntime Runtime();
+    /// Overrides what the program runs on (tests simulate a device, the editor, a release
+    /// engine); nullopt goes back to the engine's values.
+    static void SetRuntime(const std::optional<EnvironmentRuntime>& runtime);
 };
 
 }  // namespace tovrin

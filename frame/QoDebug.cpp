@@ -1,8 +1,7 @@
 #include "frame/QoDebug.h"
 
-#include <chrono>
-#include <iostream>
-
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "frame/EnvironmentVariables.h"
 
 namespace tovrin {
@@ -10,8 +9,17 @@ namespace {
 
 /// The one place lines leave the facade when no sink is set.
 void WriteToEngineLog(LogChannel channel, const std::string& line) {
-    (void)channel;
-    std::cerr << line << '\n';
+    switch (channel) {
+        case LogChannel::Info:
+            engine::Log::Info(line);
+            break;
+        case LogChannel::Warning:
+            engine::Log::Warning(line);
+            break;
+        case LogChannel::Error:
+            engine::Log::Error(line);
+            break;
+    }
 }
 
 QoDebug::Sink& CurrentSink() {
@@ -32,12 +40,8 @@ void Emit(LogChannel channel, LogText tag, std::string_view message) {
 }
 
 std::string DebugSuffix() {
-    static const auto start = std::chrono::steady_clock::now();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long long frame = 0;
-    return ", #### frame = " + std::to_string(frame) +
-           ", time = " + FloatText(static_cast<float>(seconds)) + "s";
+    return ", #### frame = " + std::to_string(engine::Time::frameCount()) +
+           ", time = " + FloatText(engine::Time::realtimeSinceStartup()) + "s";
 }
 
 }  // namespace

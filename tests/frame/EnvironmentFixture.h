@@ -15,23 +15,20 @@ inline void UseBuild(bool isDebugBuildSetting, bool debugLog, bool engineDebugBu
     environment.debugLog = debugLog;
     EnvironmentVariables::SetCurrent(environment);
     EnvironmentRuntime runtime;
+    runtime.isEditor = false;
     runtime.engineDebugBuild = engineDebugBuild;
     EnvironmentVariables::SetRuntime(runtime);
 }
 
 class EnvironmentFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        savedRuntime_ = EnvironmentVariables::Runtime();
-        savedEnvironment_ = EnvironmentVariables::Current();
-    }
+    void SetUp() override { savedEnvironment_ = EnvironmentVariables::Current(); }
     void TearDown() override {
-        EnvironmentVariables::SetRuntime(savedRuntime_);
+        EnvironmentVariables::SetRuntime(std::nullopt);
         EnvironmentVariables::SetCurrent(savedEnvironment_);
     }
 
   private:
-    EnvironmentRuntime savedRuntime_;
     EnvironmentVariables savedEnvironment_;
 };
 

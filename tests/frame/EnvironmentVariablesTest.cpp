@@ -105,6 +105,7 @@ TEST_F(EnvironmentVariablesTest, CurrentPlatformFollowsTheDeviceThenTheEditorSet
     for (const PlatformCase& c : cases) {
         SCOPED_TRACE(c.name);
         EnvironmentRuntime runtime;
+        runtime.isEditor = c.os == EnvironmentRuntime::Os::Desktop;
         runtime.os = c.os;
         EnvironmentVariables::SetRuntime(runtime);
         EnvironmentVariables e;
