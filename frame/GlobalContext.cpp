@@ -1,0 +1,134 @@
+#include "frame/GlobalContext.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/device/Screen.h"
+#include "engine/storage/PreferenceStore.h"
+#include "frame/EventCenter.h"
+#include "frame/FrameEvents.h"
+#include "frame/QoDebug.h"
+
+namespace tovrin {
+namespace {
+
+/// Used until the remote layer installs the real Flight-table object.
+class NoFlightDownloader : public IFlightDownloader {
+  public:
+    void StartDownload(int /*flightNumber*/) override {}
+};
+
+struct FirstFrameSingleton {
+    int order;
+    std::string name;
+    std::function<void()> create;
+};
+
+struct FlightState {
+    std::function<std::unique_ptr<IFlightDownloader>()> factory;
+    std::unique_ptr<IFlightDownloader> flight;
+};
+
+FlightState& Flights() {
+    static FlightState state;
+    return state;
+}
+
+std::vector<FirstFrameSingleton>& FirstFrameSingletons() {
+    static std::vector<FirstFrameSingleton> creators;
+    return creators;
+}
+
+/// One failing service must not keep the others (and the ready event) from starting.
+void CreateServiceSingleton(const FirstFrameSingleton& creator) {
+    try {
+        creator.create();
+    } catch (const std::exception& error) {
+        QoDebug::LogError("GlobalContext", "creating " + creator.name + " failed: " + error.what());
+    } catch (...) {
+        QoDebug::LogError("GlobalContext", "creating " + creator.name + " failed");
+    }
+}
+
+}  // namespace
+
+void GlobalContext::OnBeforeSceneLoadRuntimeMethod() {
+    engine::GameObject::Create(OBJECT_NAME).AddComponent<GlobalContext>();
+}
+
+IFlightDownloader& GlobalContext::Flight() {
+    FlightState& state = Flights();
+    if (!state.flight) {
+        if (state.factory)
+            state.flight = state.factory();
+        if (!state.flight)
+            state.flight = std::make_unique<NoFlightDownloader>();
+    }
+    return *state.flight;
+}
+
+void GlobalContext::SetFlightFactory(std::function<std::unique_ptr<IFlightDownloader>()> factory) {
+    Flights().factory = std::move(factory);
+    Flights().flight.reset();
+}
+
+bool GlobalContext::IsFirstLaunch() {
+    engine::PreferenceStore& preferences = engine::PreferenceStore::Instance();
+    if (!preferences.HasKey(FIRST_LAUNCH_KEY)) {
+        preferences.SetInt(FIRST_LAUNCH_KEY, 1);
+        // Written now rather than at quit, so a crash in the first run does not make the
+        // next run a first launch again.
+        preferences.Save();
+        isFirstLaunch = true;
+    }
+    return isFirstLaunch;
+}
+
+void GlobalContext::AddFirstFrameSingleton(int order, std::string name,
+                                           std::function<void()> create) {
+    std::vector<FirstFrameSingleton>& creators = FirstFrameSingletons();
+    const auto position = std::upper_bound(
+        creators.begin(), creators.end(), order,
+        [](int value, const FirstFrameSingleton& creator) { return value < creator.order; });
+    creators.insert(position, {order, std::move(name), std::move(create)});
+}
+
+void GlobalContext::Awake() {
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    if (instance_ && instance_.Get() != this) {
+        duplicate_ = true;
+        engine::DestroyImmediate(gameObject());
+        return;
+    }
+    instance_ = this;
+    engine::DontDestroyOnLoad(gameObject());
+    ReceiverAnchor_ = engine::GameObject::Create(RECEIVER_NAME, transform());
+    Flight().StartDownload(IFlightDownloader::DEFAULT_FLIGHT_NUMBER);
+}
+
+void GlobalContext::Start() {
+    if (duplicate_)
+        return;
+    StartRoutine(FirstFrameRoutine());
+}
+
+engine::Routine GlobalContext::FirstFrameRoutine() {
+    // A copy: a creator may register further creators without disturbing this walk.
+    const std::vector<FirstFrameSingleton> creators = FirstFrameSingletons();
+    for (const FirstFrameSingleton& creator : creators) CreateServiceSingleton(creator);
+    co_await engine::NextFrame{};
+    EventCenter::PostEvent<OnGlobalContextReadyEvent>();
+}
+
+void GlobalContext::OnApplicationPause(bool paused) {
+    EventCenter::PostEvent(AppPauseEvent(paused));
+}
+
+void GlobalContext::ResetForTests() {
+    instance_.Reset();
+    Flights() = {};
+    FirstFrameSingletons().clear();
+    isFirstLaunch = false;
+}
+
+}  // namespace tovrin
