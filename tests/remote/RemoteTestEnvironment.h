@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/SystemInfo.h"
+#include "engine/storage/DataPaths.h"
+#include "engine/storage/PreferenceStore.h"
 #include "frame/EnvironmentVariables.h"
 #include "frame/QoDebug.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace tovrin::testing {
 
@@ -30,24 +34,36 @@ inline EnvironmentVariables TestEnvironment() {
     return environment;
 }
 
-/// Installs TestEnvironment() (or a given one) and an editor runtime; restores on teardown.
+/// Installs TestEnvironment() (or a given one), an editor runtime and a fresh data folder
+/// (preferences, device identifier); restores on teardown.
 class RemoteEnvironmentTest : public ::testing::Test {
   protected:
-    void SetUp() override { UseEnvironment(TestEnvironment()); }
+    void SetUp() override {
+        UseEnvironment(TestEnvironment());
+        engine::DataPaths::SetPersistentDataPath(dataFolder_.Path());
+        engine::PreferenceStore::ResetInstance();
+        engine::SystemInfo::ResetDeviceIdentifierCache();
+    }
     void TearDown() override {
+        engine::PreferenceStore::ResetInstance();
+        engine::SystemInfo::ResetDeviceIdentifierCache();
+        engine::DataPaths::SetPersistentDataPath({});
         EnvironmentVariables::SetRuntime(std::nullopt);
         EnvironmentVariables::ResetCurrent();
     }
 
     static void UseEnvironment(const EnvironmentVariables& environment, bool editor = true,
-                               bool engineDebugBuild = true) {
+                               bool engineDebugBuild = true,
+                               EnvironmentRuntime::Os os = EnvironmentRuntime::Os::Desktop) {
         EnvironmentVariables::SetCurrent(environment);
         EnvironmentRuntime runtime;
         runtime.isEditor = editor;
         runtime.engineDebugBuild = engineDebugBuild;
+        runtime.os = os;
         EnvironmentVariables::SetRuntime(runtime);
     }
 
+    engine::testing::TempFolder dataFolder_;
     QoDebugCapture log_;
 };
 
