@@ -49,6 +49,12 @@ const StringField<EnvironmentVariables> kStrings[] = {
     {"loggingTcrFlightColumn", &EnvironmentVariables::loggingTcrFlightColumn},
     {"saveDataAesKey", &EnvironmentVariables::saveDataAesKey},
     {"saveGamePassword", &EnvironmentVariables::saveGamePassword},
+    {"gameServicesHost", &EnvironmentVariables::gameServicesHost},
+    {"logServerHost", &EnvironmentVariables::logServerHost},
+    {"flightApi", &EnvironmentVariables::flightApi},
+    {"accountPassword", &EnvironmentVariables::accountPassword},
+    {"termsOfServiceUrl", &EnvironmentVariables::termsOfServiceUrl},
+    {"privacyPolicyUrl", &EnvironmentVariables::privacyPolicyUrl},
 };
 
 const BoolField<EnvironmentVariables> kBools[] = {

@@ -58,6 +58,18 @@ class EnvironmentVariables {
     /// Save-store secrets (deployment data; never logged, never written into code).
     std::string saveDataAesKey;
     std::string saveGamePassword;
+    /// Server deployment settings (remote/ServerAddresses.h). Hosts are scheme and host (and
+    /// port) without a trailing "/", e.g. "https://services.tovrin.games".
+    std::string gameServicesHost;
+    std::string logServerHost;
+    /// The Flight download endpoint's full address, kept only AES-enciphered (Base64 under
+    /// saveDataAesKey) and deciphered at each download.
+    std::string flightApi;
+    /// Sent in the "password" field of the account requests (deployment secret; never log).
+    std::string accountPassword;
+    /// The maker's terms and privacy pages, plain (not percent-encoded) addresses.
+    std::string termsOfServiceUrl;
+    std::string privacyPolicyUrl;
 
     /// In the editor: isDebugBuild. On a device: isDebugBuild and the engine's debug flag.
     bool IsDebugBuild() const;
@@ -87,6 +99,12 @@ class EnvironmentVariables {
     const std::string& LoggingTcrFlightColumn() const { return loggingTcrFlightColumn; }
     const std::string& SaveDataAesKey() const { return saveDataAesKey; }
     const std::string& SaveGamePassword() const { return saveGamePassword; }
+    const std::string& GameServicesHost() const { return gameServicesHost; }
+    const std::string& LogServerHost() const { return logServerHost; }
+    const std::string& FlightApi() const { return flightApi; }
+    const std::string& AccountPassword() const { return accountPassword; }
+    const std::string& TermsOfServiceUrl() const { return termsOfServiceUrl; }
+    const std::string& PrivacyPolicyUrl() const { return privacyPolicyUrl; }
 
     /// Reads the asset's JSON text over the defaults; nullopt when it is not a JSON object.
     static std::optional<EnvironmentVariables> FromJsonText(std::string_view text);

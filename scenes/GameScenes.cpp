@@ -1,0 +1,19 @@
+#include "scenes/GameScenes.h"
+
+#include "frame/GlobalContext.h"
+#include "frame/SceneNames.h"
+#include "scenes/SceneBuilders.h"
+
+namespace tovrin {
+
+void RegisterGameScenes(engine::SceneRegistry& registry) {
+    registry.Register(SceneBuildIndex::BOOT, SceneNames::BOOT, &BuildBootScene);
+    registry.Register(SceneBuildIndex::SPLASH, SceneNames::SPLASH, &BuildSplashScene);
+    registry.Register(SceneBuildIndex::GAME, SceneNames::GAME, &BuildGameScene);
+}
+
+void RegisterStartHooks(engine::Engine& engine) {
+    engine.AddBeforeFirstSceneLoadHook(&GlobalContext::OnBeforeSceneLoadRuntimeMethod);
+}
+
+}  // namespace tovrin
