@@ -158,9 +158,15 @@ struct JsonEntry {
     bool operator==(const JsonEntry& other) const = default;
 };
 
-inline std::size_t JsonDictionary::size() const { return entries_.size(); }
-inline bool JsonDictionary::empty() const { return entries_.empty(); }
-inline void JsonDictionary::reserve(std::size_t count) { entries_.reserve(count); }
+inline std::size_t JsonDictionary::size() const {
+    return entries_.size();
+}
+inline bool JsonDictionary::empty() const {
+    return entries_.empty();
+}
+inline void JsonDictionary::reserve(std::size_t count) {
+    entries_.reserve(count);
+}
 inline std::vector<JsonEntry>::const_iterator JsonDictionary::begin() const {
     return entries_.begin();
 }
