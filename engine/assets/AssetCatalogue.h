@@ -77,7 +77,8 @@ class AssetHandle {
     /// Waits inside a routine until delivered.
     WaitUntil operator co_await() const {
         auto load = load_;
-        return WaitUntil{[load] { return !load || load->isDone || load->released; }};
+        auto done = [load] { return !load || load->isDone || load->released; };
+        return WaitUntil(done);
     }
 
   private:

@@ -48,7 +48,8 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
 
 /// Awaits the operation's completion inside a routine (continues at once if done).
 inline WaitUntil operator co_await(const std::shared_ptr<AsyncOperation>& op) {
-    return WaitUntil{[op] { return !op || op->isDone(); }};
+    auto done = [op] { return !op || op->isDone(); };
+    return WaitUntil(done);
 }
 inline WaitUntil operator co_await(AsyncOperation& op) {
     return operator co_await(op.shared_from_this());

@@ -67,6 +67,7 @@ Engine::Engine(EngineSettings settings) {
     if (s.useRegisteredScenes)
         impl_->registry = SceneRegistry::Global();
     currentEngine = this;
+    impl_->EnsureActiveScene();  // the untitled scene that holds objects made before any load
     if (s.runRegisteredModules) {
         for (auto& install : StaticModules()) install(*this);
     }
@@ -339,7 +340,8 @@ void Engine::Impl::ProcessDeferredDestroys(bool all) {
         std::vector<detail::DeferredDestroy> due;
         std::vector<detail::DeferredDestroy> later;
         for (auto& d : deferred) {
-            (all || d.dueTime <= time.time + 1e-9 ? due : later).push_back(std::move(d));
+            (all || d.dueTime <= time.time + detail::kTimeTolerance ? due : later)
+                .push_back(std::move(d));
         }
         deferred = std::move(later);
         if (due.empty())

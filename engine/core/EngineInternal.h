@@ -64,6 +64,10 @@ struct SceneAccess {
 
 namespace detail {
 
+/// Slack when comparing clocks with due times: delays arrive as floats (0.1f is a little more
+/// than 0.1), and a due time must not slip to the next frame because of that.
+constexpr double kTimeTolerance = 1e-5;
+
 /// Runs a component callback, logging an exception with the object's name, the component's
 /// type and the hook instead of letting it escape.
 template <class F>

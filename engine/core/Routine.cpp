@@ -107,8 +107,6 @@ void RoutineHandle::Stop() {
 
 namespace {
 
-constexpr double kTimeTolerance = 1e-9;
-
 /// Whether a routine's wait is over at this point of the frame. May throw (a condition).
 bool IsDue(const Engine::Impl& impl, detail::RoutineState& s, detail::WaitKind stage) {
     using detail::WaitKind;
@@ -124,9 +122,9 @@ bool IsDue(const Engine::Impl& impl, detail::RoutineState& s, detail::WaitKind s
         case WaitKind::NextFrame:
             return true;
         case WaitKind::GameSeconds:
-            return impl.time.time + kTimeTolerance >= s.until;
+            return impl.time.time + detail::kTimeTolerance >= s.until;
         case WaitKind::RealSeconds:
-            return impl.time.realtime + kTimeTolerance >= s.until;
+            return impl.time.realtime + detail::kTimeTolerance >= s.until;
         case WaitKind::Condition:
             return !s.condition || s.condition();
         default:

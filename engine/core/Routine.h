@@ -18,12 +18,20 @@
 // write routines as member functions or free functions taking their inputs by value.
 // Only the awaitables below (and types whose operator co_await returns one of them, such as
 // AsyncOperation and asset handles) may be awaited inside a Routine.
+//
+// Compiler caveat (GCC 12, the default compiler here): inside a `co_await` expression, a
+// temporary lambda that captures something with a destructor (a shared_ptr, a string, a Ref)
+// or a temporary brace-initialised aggregate is destroyed twice (heap corruption). Name such
+// a lambda first:   auto ready = [flag] { return *flag; };  co_await WaitUntil{ready};
+// WaitUntil/WaitWhile refuse such temporaries at compile time; the awaitables here have
+// constructors, so `co_await WaitForSeconds{0.5f}` is safe. Clang has no such fault.
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -87,6 +95,18 @@ struct RoutinePromise {
 void BeginWait(std::coroutine_handle<RoutinePromise> h, WaitKind kind, double seconds,
                std::function<bool()> condition);
 
+template <class T>
+struct IsStdFunction : std::false_type {};
+template <class R, class... A>
+struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+
+/// True for condition arguments that are safe inside a co_await expression under GCC 12:
+/// named objects, std::function values, and temporaries without a destructor.
+template <class F>
+constexpr bool kSafeAwaitCondition =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>> ||
+    IsStdFunction<std::remove_cvref_t<F>>::value;
+
 }  // namespace detail
 
 /// The return type of a routine coroutine. Move-only; owns the coroutine frame until it is
@@ -124,6 +144,7 @@ class Routine {
 
 /// Resumes on the next frame (after Update).
 struct NextFrame {
+    constexpr NextFrame() noexcept {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
         detail::BeginWait(h, detail::WaitKind::NextFrame, 0.0, {});
@@ -134,7 +155,8 @@ struct NextFrame {
 /// Resumes on the first frame at which `seconds` of game time (scaled by Time::timeScale)
 /// have passed; always at least one frame later.
 struct WaitForSeconds {
-    float seconds = 0.0f;
+    explicit constexpr WaitForSeconds(float s) noexcept : seconds(s) {}
+    float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
         detail::BeginWait(h, detail::WaitKind::GameSeconds, seconds, {});
@@ -144,7 +166,8 @@ struct WaitForSeconds {
 
 /// Like WaitForSeconds but in unscaled real time (Time::realtimeSinceStartup).
 struct WaitForSecondsRealtime {
-    float seconds = 0.0f;
+    explicit constexpr WaitForSecondsRealtime(float s) noexcept : seconds(s) {}
+    float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
         detail::BeginWait(h, detail::WaitKind::RealSeconds, seconds, {});
@@ -155,6 +178,12 @@ struct WaitForSecondsRealtime {
 /// Continues at once if the condition already holds, else checks it once per frame (after
 /// Update) and resumes when it is true. An exception from the condition ends the routine.
 struct WaitUntil {
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<bool, F&>>>
+    explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(detail::kSafeAwaitCondition<F&&>,
+                      "name this lambda before awaiting it (GCC 12 destroys temporary "
+                      "capturing lambdas in a co_await expression twice; see Routine.h)");
+    }
     std::function<bool()> condition;
     bool await_ready() const { return !condition || condition(); }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
@@ -165,11 +194,18 @@ struct WaitUntil {
 
 /// Waits while the condition holds (the negation of WaitUntil).
 struct WaitWhile {
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<bool, F&>>>
+    explicit WaitWhile(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(detail::kSafeAwaitCondition<F&&>,
+                      "name this lambda before awaiting it (GCC 12 destroys temporary "
+                      "capturing lambdas in a co_await expression twice; see Routine.h)");
+    }
     std::function<bool()> condition;
     bool await_ready() const { return !condition || !condition(); }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
         auto c = condition;
-        detail::BeginWait(h, detail::WaitKind::Condition, 0.0, [c] { return !c(); });
+        auto negated = [c] { return !c(); };
+        detail::BeginWait(h, detail::WaitKind::Condition, 0.0, negated);
     }
     void await_resume() const noexcept {}
 };
@@ -177,6 +213,7 @@ struct WaitWhile {
 /// Resumes at the end of the current frame, after rendering (PostRender stage runs after).
 /// Awaited during the end-of-frame pass itself, it resumes at the end of the next frame.
 struct WaitForEndOfFrame {
+    constexpr WaitForEndOfFrame() noexcept {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
         detail::BeginWait(h, detail::WaitKind::EndOfFrame, 0.0, {});
@@ -186,6 +223,7 @@ struct WaitForEndOfFrame {
 
 /// Resumes right after the next fixed step (FixedUpdate and the physics step).
 struct WaitForFixedUpdate {
+    constexpr WaitForFixedUpdate() noexcept {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const {
         detail::BeginWait(h, detail::WaitKind::FixedStep, 0.0, {});
@@ -209,7 +247,8 @@ class RoutineHandle {
     /// `co_await handle` in another routine waits until this routine is no longer running.
     WaitUntil operator co_await() const {
         auto s = state_;
-        return WaitUntil{[s] { return !RoutineHandle(s).IsRunning(); }};
+        auto finished = [s] { return !RoutineHandle(s).IsRunning(); };
+        return WaitUntil(finished);
     }
 
   private:

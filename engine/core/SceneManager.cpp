@@ -103,7 +103,9 @@ Scene& Engine::Impl::ActivateScene(const SceneEntry& entry, LoadSceneMode mode,
     }
     Scene& scene = CreateScene(entry.name, entry.buildIndex);
     Ref<Scene> alive(scene);
-    buildTarget = &scene;
+    // The target stays on this scene until the batch has woken its components, so objects
+    // their Awake creates land here too. Restored (not cleared) for loads nested in a build.
+    Scene* outerTarget = std::exchange(buildTarget, &scene);
     {
         ActivationBatch batch;
         try {
@@ -114,8 +116,8 @@ Scene& Engine::Impl::ActivateScene(const SceneEntry& entry, LoadSceneMode mode,
         } catch (...) {
             Log::Error("Exception while building scene '" + entry.name + "': unknown exception");
         }
-        buildTarget = nullptr;
     }
+    buildTarget = outerTarget;
     SceneAccess::loaded(scene) = true;
     if (mode == LoadSceneMode::Single || !activeScene)
         SetActive(&scene);
@@ -135,7 +137,11 @@ void Engine::Impl::ProcessSceneOperations() {
     for (auto& load : pendingLoads) {
         if (load.op->progress() < kHeldProgress) {
             ++load.framesDone;
-            load.op->SetProgress(std::min(kHeldProgress, kHeldProgress * load.framesDone / frames));
+            // Exactly 0.9 on the last frame: callers compare against 0.9f.
+            load.op->SetProgress(load.framesDone >= frames
+                                     ? kHeldProgress
+                                     : kHeldProgress * static_cast<float>(load.framesDone) /
+                                           static_cast<float>(frames));
         }
     }
     // Activation in request order: a held load holds the ones behind it.

@@ -45,7 +45,7 @@ class SceneManager {
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(
         std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Loads at once, inside this call (same rules as an async load that completes now).
-    /// Throws SceneError like LoadSceneAsync. Not from inside a scene build.
+    /// Throws SceneError like LoadSceneAsync.
     static Scene& LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
