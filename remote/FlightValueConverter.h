@@ -1,6 +1,6 @@
 #pragma once
-// How Flight value texts become typed values: the conversion of stored values that the save
-// store uses too (a value is always converted from its text).
+// How Flight value texts become typed values: ParseApi's text conversions, the same the save
+// store uses (a value is always converted from its text), without exceptions:
 //   bool: "1" true, "0" false, otherwise "true"/"false" in any case;
 //   integers and floating point: the culture-independent number text of the type, white
 //     space around it allowed ("2.5" is not an int; a value outside the type fails);
