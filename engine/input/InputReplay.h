@@ -1,0 +1,36 @@
+#pragma once
+// InputReplay: a list of input events by frame, read from and written to a small text form:
+//
+//   # comment lines and blank lines are ignored
+//   120 press <Keyboard>/space
+//   127 release <Keyboard>/space
+//
+// One event per line: the frame number (Time::frameCount() of the frame that processes it),
+// "press" or "release", and the control path (no spaces). Frames never go down.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+/// A replay text that does not read; the message names the line ("line 3: ...").
+class InputReplayError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct InputReplay {
+    std::vector<InputEventRecord> events;
+
+    /// Throws InputReplayError for a malformed line or a frame lower than the one before.
+    static InputReplay Parse(std::string_view text);
+    /// Reads a replay file; throws InputReplayError when it cannot be read or parsed.
+    static InputReplay Load(const std::string& path);
+    std::string ToText() const;
+};
+
+}  // namespace engine

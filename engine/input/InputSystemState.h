@@ -1,0 +1,75 @@
+#pragma once
+// Internal: the per-Engine state behind the InputSystem front (an Engine extension) and the
+// list of enabled actions, which actions hold weakly so they may outlive the Engine.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+class Engine;
+class InputAction;
+
+namespace detail {
+
+class InputActionRegistry {
+  public:
+    void Add(InputAction& action);
+    void Remove(InputAction& action);
+    /// Hands an edge to every enabled action, in the order they were enabled.
+    void DeliverEdge(std::string_view control, bool pressed, std::int64_t frame);
+
+  private:
+    std::vector<InputAction*> actions_;
+};
+
+class InputSystemState {
+  public:
+    explicit InputSystemState(Engine& engine);
+    InputSystemState(const InputSystemState&) = delete;
+    InputSystemState& operator=(const InputSystemState&) = delete;
+
+    static InputSystemState& Current();
+
+    std::shared_ptr<InputActionRegistry> registry() const { return registry_; }
+
+    void Queue(std::string_view control, bool press);
+    /// The EarlyUpdate step: replay events of this frame, then the queue, in order.
+    void Process();
+
+    struct ControlState {
+        int holders = 0;
+        std::int64_t pressFrame = -1;
+        std::int64_t releaseFrame = -1;
+    };
+    const ControlState* Find(std::string_view control) const;
+
+    std::string pointerRoute{InputControlPaths::kSpace};
+    std::function<bool(Vector2)> pointerFilter;
+    int routedPointerPresses = 0;  ///< pointer presses whose release must be routed too
+    Vector2 pointer{};
+
+    bool recording = false;
+    std::vector<InputEventRecord> recorded;
+
+    std::vector<InputEventRecord> replay;
+    std::size_t replayNext = 0;
+
+  private:
+    void Apply(const std::string& control, bool press, std::int64_t frame);
+
+    std::shared_ptr<InputActionRegistry> registry_ = std::make_shared<InputActionRegistry>();
+    std::map<std::string, ControlState, std::less<>> controls_;
+    std::vector<InputEventRecord> queue_;
+};
+
+}  // namespace detail
+}  // namespace engine
