@@ -62,7 +62,8 @@ engine::Routine AppLauncherManager::LaunchRoutine() {
 
     for (const AppLaunchItem& item : items) {
         QoDebug::Log("#AppLauncher#  Loading " + item.Name_);
-        co_await item.Initialize();
+        engine::Routine initialize = item.Initialize();  // named: see the note in Routine.h
+        co_await initialize;
         if (AppLoadingUIController* controller = LoadingController()) {
             controller->AddProgress(APP_LAUNCH_ITEM_PROGRESS_INCREMENT);
         }

@@ -1,0 +1,127 @@
+#include "app/game/App.h"
+
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+#include "app/game/GameWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Application.h"
+#include "engine/storage/DataPaths.h"
+#include "frame/EventCenter.h"
+#include "frame/FrameEvents.h"
+#include "frame/RunSummary.h"
+#include "scenes/GameScenes.h"
+
+namespace tovrin::app {
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestStop(int /*signal*/) {
+    stopRequested = 1;
+}
+
+/// What the frame's summary keys report: frames run, scenes loaded, ready events seen.
+class RunRecorder {
+  public:
+    RunRecorder() {
+        engine::SceneManager::SubscribeSceneLoaded(
+            [this](engine::Scene& scene, engine::LoadSceneMode) {
+                scenes_.push_back(scene.name());
+            });
+        EventCenter::RegisterEvent<OnGlobalContextReadyEvent>(
+            EventCallback(this, 0, [this] { ++readyEvents_; }));
+        RunSummary::Set("frames", [this] { return RunSummary::Number(frames_); });
+        RunSummary::Set("scenes", [this] { return RunSummary::TextArray(scenes_); });
+        RunSummary::Set("globalContextReadyEvents",
+                        [this] { return RunSummary::Number(readyEvents_); });
+    }
+    ~RunRecorder() {
+        EventCenter::UnregisterEvent<OnGlobalContextReadyEvent>(EventCallback(this, 0, [] {}));
+        for (const char* key : {"frames", "scenes", "globalContextReadyEvents"}) {
+            RunSummary::Remove(key);
+        }
+    }
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    void CountFrame() { ++frames_; }
+    long long frames() const { return frames_; }
+
+  private:
+    long long frames_ = 0;
+    std::vector<std::string> scenes_;
+    int readyEvents_ = 0;
+};
+
+engine::EngineSettings SettingsFor(const AppOptions& options) {
+    engine::EngineSettings settings;
+    settings.realTime = !options.headless;
+    return settings;
+}
+
+bool FramesLeft(const AppOptions& options, const RunRecorder& recorder) {
+    return !options.frames || recorder.frames() < *options.frames;
+}
+
+}  // namespace
+
+int App::Run(const std::vector<std::string>& args) {
+    const std::optional<AppOptions> options = ParseAppOptions(args, err_);
+    if (!options)
+        return 1;
+    if (options->help) {
+        PrintUsage(out_);
+        return 0;
+    }
+    if (options->dataDir)
+        engine::DataPaths::SetPersistentDataPath(*options->dataDir);
+    return RunGame(*options);
+}
+
+int App::RunGame(const AppOptions& options) {
+    std::unique_ptr<GameWindow> window;
+    if (!options.headless) {
+        std::string error;
+        window = GameWindow::Open(error);
+        if (!window) {
+            err_ << "tovrin: cannot open a window (" << error
+                 << ").\nIs there a display? Run with --headless to play without one.\n";
+            return 1;
+        }
+    }
+    stopRequested = 0;
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    std::string summary;
+    {
+        engine::Engine engine(SettingsFor(options));
+        RunRecorder recorder;
+        RegisterGameScenes(engine.sceneRegistry());
+        RegisterStartHooks(engine);
+        engine.Start();
+        while (FramesLeft(options, recorder) && !stopRequested && !engine.QuitRequested()) {
+            if (window && !window->PollEvents())
+                break;
+            engine.Step();
+            recorder.CountFrame();
+            if (window) {
+                window->Present();
+                window->WaitForNextFrame(engine::Application::targetFrameRate());
+            }
+        }
+        if (!engine.QuitRequested())
+            engine.Quit();
+        if (options.summary)
+            summary = RunSummary::ToJsonLine();
+    }
+    if (options.summary)
+        out_ << summary << std::endl;
+    return 0;
+}
+
+}  // namespace tovrin::app

@@ -1,0 +1,110 @@
+#include "app/game/AppOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <ostream>
+
+namespace tovrin::app {
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // nullptr: a switch
+    const char* help;
+    std::function<bool(AppOptions&, const std::string& value, std::ostream& err)> apply;
+};
+
+bool ParseFrames(AppOptions& options, const std::string& value, std::ostream& err) {
+    long long frames = 0;
+    const char* end = value.data() + value.size();
+    auto [ptr, error] = std::from_chars(value.data(), end, frames);
+    if (error != std::errc() || ptr != end || frames < 0) {
+        err << "tovrin: --frames needs a whole number of frames (0 or more), got \"" << value
+            << "\"\n";
+        return false;
+    }
+    options.frames = frames;
+    return true;
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--headless", nullptr, "run without a window (fixed frame time, deterministic)",
+         [](AppOptions& o, const std::string&, std::ostream&) { return o.headless = true; }},
+        {"--frames", "N", "run N frames, then exit", ParseFrames},
+        {"--data-dir", "DIR", "keep preferences and save files in DIR",
+         [](AppOptions& o, const std::string& value, std::ostream& err) {
+             if (value.empty()) {
+                 err << "tovrin: --data-dir needs a folder\n";
+                 return false;
+             }
+             o.dataDir = value;
+             return true;
+         }},
+        {"--summary", nullptr, "print one JSON line describing the run at exit",
+         [](AppOptions& o, const std::string&, std::ostream&) { return o.summary = true; }},
+        {"--help", nullptr, "show this help",
+         [](AppOptions& o, const std::string&, std::ostream&) { return o.help = true; }},
+    };
+    return specs;
+}
+
+const OptionSpec* FindSpec(const std::string& name) {
+    for (const OptionSpec& spec : Specs()) {
+        if (name == spec.name)
+            return &spec;
+    }
+    if (name == "-h")
+        return FindSpec("--help");
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, std::ostream& err) {
+    AppOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const size_t equals = name.find('='); name.starts_with("--") && equals != name.npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const OptionSpec* spec = FindSpec(name);
+        if (!spec) {
+            err << "tovrin: unknown option \"" << args[i] << "\" (see --help)\n";
+            return std::nullopt;
+        }
+        std::string value;
+        if (spec->valueName) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                err << "tovrin: " << spec->name << " needs a value " << spec->valueName << "\n";
+                return std::nullopt;
+            }
+        } else if (inlineValue) {
+            err << "tovrin: " << spec->name << " takes no value\n";
+            return std::nullopt;
+        }
+        if (!spec->apply(options, value, err))
+            return std::nullopt;
+    }
+    return options;
+}
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: tovrin [options]\n\n"
+           "Tovrin, the bird game. Without --headless it opens a window.\n\noptions:\n";
+    for (const OptionSpec& spec : Specs()) {
+        std::string left = spec.name;
+        if (spec.valueName)
+            left += std::string(" ") + spec.valueName;
+        out << "  " << left << std::string(left.size() < 16 ? 16 - left.size() : 1, ' ')
+            << spec.help << "\n";
+    }
+}
+
+}  // namespace tovrin::app
