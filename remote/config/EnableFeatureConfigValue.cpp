@@ -1,0 +1,11 @@
+#include "remote/config/EnableFeatureConfigValue.h"
+
+#include "remote/config/EagerConfigSystem.h"
+
+namespace tovrin {
+
+bool EnableFeatureConfigValue::IsEnabled(std::string_view key, bool defaultValue) {
+    return EagerConfigSystem::GetFlightValue<bool>(TABLE_NAME, key, COLUMN_NAME, defaultValue);
+}
+
+}  // namespace tovrin

@@ -1,0 +1,84 @@
+#pragma once
+// Test support for the configuration layer: a fresh engine, the frame's registries and the
+// Flight helper emptied around each test, the test environment of the remote tests (with
+// known page addresses and game-services host), and the Flight tables a test gives.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "frame/SingletonInstance.h"
+#include "remote/FlightHelper.h"
+#include "remote/ServerOverrides.h"
+#include "remote/config/ConfigSystem.h"
+#include "tests/frame/FrameTestSupport.h"
+#include "tests/remote/FlightReplyText.h"
+#include "tests/remote/RemoteTestEnvironment.h"
+
+namespace tovrin::testing {
+
+/// Rows as (table name, row text), the row text as a Flight reply carries it.
+using FlightRows = std::vector<std::pair<std::string, std::string>>;
+
+inline constexpr const char* kTermsUrl = "https://www.example.test/terms?a=1";
+inline constexpr const char* kPrivacyUrl = "https://www.example.test/privacy";
+inline constexpr const char* kGameServicesHost = "https://services.example.test";
+
+class ConfigTest : public RemoteEnvironmentTest {
+  protected:
+    void SetUp() override {
+        RemoteEnvironmentTest::SetUp();
+        UseEnvironment(Environment());
+        ClearFrameRegistries();
+        ServerOverrides::Clear();
+        FlightHelper::ResetInstanceForTests();
+        engine::EngineSettings settings;
+        settings.useRegisteredScenes = false;
+        settings.runRegisteredStartHooks = false;
+        engine_ = std::make_unique<engine::Engine>(settings);
+    }
+
+    void TearDown() override {
+        engine_.reset();
+        FlightHelper::ResetInstanceForTests();
+        ServerOverrides::Clear();
+        ClearFrameRegistries();
+        RemoteEnvironmentTest::TearDown();
+    }
+
+    static EnvironmentVariables Environment() {
+        EnvironmentVariables environment = TestEnvironment();
+        environment.termsOfServiceUrl = kTermsUrl;
+        environment.privacyPolicyUrl = kPrivacyUrl;
+        environment.gameServicesHost = kGameServicesHost;
+        return environment;
+    }
+
+    /// Makes `rows` the flight the Flight helper loads (as its built-in copy), replacing
+    /// the tables loaded so far.
+    void UseFlight(const FlightRows& rows) {
+        reply_ = FlightReply(rows);
+        FlightHelper::Instance().SetBuiltInSourceForTests([this] { return reply_; });
+        FlightHelper::Instance().ReloadFlightData();
+    }
+
+    /// A ConfigSystem on its own object, registered in the singleton map.
+    ConfigSystem& AddConfigSystem() {
+        engine::GameObject& object = engine::GameObject::Create("ConfigSystem");
+        ConfigSystem& system = object.AddComponent<ConfigSystem>();
+        SingletonInstance::RegisterOnObject(system);
+        return system;
+    }
+
+    engine::Engine& engine() { return *engine_; }
+
+    std::unique_ptr<engine::Engine> engine_;
+    std::string reply_;
+};
+
+}  // namespace tovrin::testing
