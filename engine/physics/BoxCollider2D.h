@@ -5,15 +5,19 @@
 
 namespace engine {
 
-struct BoxCollider2DDef : ColliderDef {
-    /// Width and height in world units before the Transform's scale. Sides under 0.01 give no
-    /// shape (nothing to collide with), but still give bounds.
+struct BoxCollider2DDef {
+    /// Width and height in world units before the Transform's scale. A side near 0 gives no
+    /// shape (nothing collides with it), but still gives bounds.
     Vector2 size{1.0f, 1.0f};
+    Vector2 offset{};
+    bool isTrigger = false;
+    PhysicsMaterial2D material{};
 };
 
 class BoxCollider2D final : public Collider {
   public:
-    explicit BoxCollider2D(const BoxCollider2DDef& def = {}) : Collider(def), size_(def.size) {}
+    explicit BoxCollider2D(const BoxCollider2DDef& def = {})
+        : Collider({def.offset, def.isTrigger, def.material}), size_(def.size) {}
 
     Vector2 size() const { return size_; }
     void SetSize(Vector2 size);

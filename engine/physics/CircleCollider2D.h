@@ -6,14 +6,17 @@
 
 namespace engine {
 
-struct CircleCollider2DDef : ColliderDef {
+struct CircleCollider2DDef {
     float radius = 0.5f;
+    Vector2 offset{};
+    bool isTrigger = false;
+    PhysicsMaterial2D material{};
 };
 
 class CircleCollider2D final : public Collider {
   public:
     explicit CircleCollider2D(const CircleCollider2DDef& def = {})
-        : Collider(def), radius_(def.radius) {}
+        : Collider({def.offset, def.isTrigger, def.material}), radius_(def.radius) {}
 
     float radius() const { return radius_; }
     /// Negative values count as 0 (no shape).

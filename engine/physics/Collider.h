@@ -42,7 +42,7 @@ struct PhysicsMaterial2D {
     constexpr bool operator==(const PhysicsMaterial2D&) const = default;
 };
 
-/// Settings shared by every collider type.
+/// Settings shared by every collider type (each type's definition repeats them).
 struct ColliderDef {
     Vector2 offset{};
     bool isTrigger = false;

@@ -8,15 +8,18 @@
 
 namespace engine {
 
-struct PolygonCollider2DDef : ColliderDef {
+struct PolygonCollider2DDef {
     /// Default: the unit square around the origin.
     std::vector<Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    Vector2 offset{};
+    bool isTrigger = false;
+    PhysicsMaterial2D material{};
 };
 
 class PolygonCollider2D final : public Collider {
   public:
     explicit PolygonCollider2D(const PolygonCollider2DDef& def = {})
-        : Collider(def), points_(def.points) {}
+        : Collider({def.offset, def.isTrigger, def.material}), points_(def.points) {}
 
     /// The outline in local space, without the offset.
     const std::vector<Vector2>& points() const { return points_; }
