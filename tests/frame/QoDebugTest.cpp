@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "tests/frame/EnvironmentFixture.h"
 
 namespace tovrin {
@@ -119,6 +121,32 @@ TEST_F(QoDebugTest, DebugLinesEndWithTheFrameAndTimeSuffixExactlyOnce) {
     ASSERT_GE(line.size(), 1u);
     EXPECT_EQ(line.back(), 's') << line;
     EXPECT_NE(line.find(", time = "), std::string::npos) << line;
+}
+
+TEST_F(QoDebugTest, DebugLinesCarryTheEngineFrameAndRealTime) {
+    Apply(Build::Debug);
+    engine::EngineSettings settings;
+    settings.useRegisteredScenes = false;
+    settings.runRegisteredStartHooks = false;
+    engine::Engine engine(settings);
+    engine.RunFrames(3);
+    QoDebugCapture capture;
+    QoDebug::Debug("Ads", "loaded");
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].line, "Ads> loaded, #### frame = 3, time = 0.05s");
+}
+
+TEST_F(QoDebugTest, WithoutASinkLinesGoToTheEngineLogOnTheirLevel) {
+    Apply(Build::Debug);
+    engine::LogCapture log;
+    QoDebug::Log("T", "info");
+    QoDebug::LogWarning("T", "warning");
+    QoDebug::LogError("T", "error");
+    ASSERT_EQ(log.entries().size(), 3u);
+    EXPECT_EQ(log.entries()[0].level, engine::LogLevel::Info);
+    EXPECT_EQ(log.entries()[1].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.entries()[2].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.entries()[2].text, "T> error");
 }
 
 TEST_F(QoDebugTest, ANullMessagePrintsAsNull) {
