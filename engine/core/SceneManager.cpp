@@ -19,8 +19,14 @@ const SceneEntry& RequireEntry(const SceneEntry* entry, const std::string& what)
     return *entry;
 }
 
+// Built by appending: GCC 12 at -O3 gives a false -Wrestrict on "'" + std::string(...).
 std::string Quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
 }
 
 }  // namespace
