@@ -86,6 +86,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
+bool GameObject::RemoveComponent(Component& component) {
+    for (auto& c : components_) {
+        if (c.get() == &component && component.IsAlive()) {
+            Destroy(component);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Component*> GameObject::components() const {
     std::vector<Component*> all;
     all.reserve(components_.size());

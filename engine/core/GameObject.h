@@ -130,6 +130,9 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
+    /// Removes a component of this object at the end of the frame (the same as
+    /// Destroy(component)); false when it is not one of this object's live components.
+    bool RemoveComponent(Component& component);
     /// All components in the order they were added.
     std::vector<Component*> components() const;
 

@@ -53,6 +53,16 @@ TEST_F(DestroyTest, DestroyingAComponentLeavesItsObjectAndSiblings) {
     EXPECT_EQ(Only("OnDestroy"), std::vector<std::string>{"A.OnDestroy"});
 }
 
+TEST_F(DestroyTest, RemoveComponentOnlyRemovesComponentsOfThatObject) {
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+    Recorder& onB = b.AddComponent<Recorder>(journal, "OnB");
+    EXPECT_FALSE(a.RemoveComponent(onB));
+    EXPECT_TRUE(b.RemoveComponent(onB));
+    engine().Step();
+    EXPECT_EQ(b.GetComponent<Recorder>(), nullptr);
+}
+
 TEST_F(DestroyTest, DestroyWithADelayWaitsThatMuchGameTime) {
     GameObject& go = GameObject::Create();
     Ref<GameObject> ref = go;
