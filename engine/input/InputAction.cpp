@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputSystemState.h"
 
 namespace engine {
@@ -60,11 +59,13 @@ void InputAction::Disable() {
 }
 
 bool InputAction::WasPressedThisFrame() const {
-    return pressFrame_ >= 0 && pressFrame_ == Time::frameCount();
+    auto registry = registry_.lock();
+    return registry && pressFrame_ >= 0 && pressFrame_ == registry->processedFrame;
 }
 
 bool InputAction::WasReleasedThisFrame() const {
-    return releaseFrame_ >= 0 && releaseFrame_ == Time::frameCount();
+    auto registry = registry_.lock();
+    return registry && releaseFrame_ >= 0 && releaseFrame_ == registry->processedFrame;
 }
 
 bool InputAction::IsBoundTo(std::string_view control) const {

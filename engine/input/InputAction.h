@@ -94,7 +94,8 @@ class InputAction {
 
     /// A bound control is held (since this action was enabled).
     bool IsPressed() const { return heldControls_ > 0; }
-    /// Pressed / released during the current frame (both can be true for a quick tap).
+    /// Pressed / released in the current frame's input pass (both can be true for a quick
+    /// tap). A disabled action reports neither.
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;
     /// Performed during the current frame.

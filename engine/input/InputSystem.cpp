@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/input/InputReplay.h"
 #include "engine/input/InputSystemState.h"
@@ -158,13 +157,15 @@ bool InputSystem::IsPressed(std::string_view control) {
 }
 
 bool InputSystem::WasPressedThisFrame(std::string_view control) {
-    const auto* c = InputSystemState::Current().Find(control);
-    return c && c->pressFrame == Time::frameCount();
+    auto& state = InputSystemState::Current();
+    const auto* c = state.Find(control);
+    return c && c->pressFrame == state.registry()->processedFrame;
 }
 
 bool InputSystem::WasReleasedThisFrame(std::string_view control) {
-    const auto* c = InputSystemState::Current().Find(control);
-    return c && c->releaseFrame == Time::frameCount();
+    auto& state = InputSystemState::Current();
+    const auto* c = state.Find(control);
+    return c && c->releaseFrame == state.registry()->processedFrame;
 }
 
 void InputSystem::StartRecording() {

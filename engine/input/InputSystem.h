@@ -73,7 +73,8 @@ class InputSystem {
 
     /// Held now (after this frame's events).
     static bool IsPressed(std::string_view control);
-    /// Went down / up during this frame's processing (a tap within one frame gives both).
+    /// Went down / up in the latest input pass, i.e. this frame (a tap within one frame gives
+    /// both). Read between two frames, they still describe the frame that just ran.
     static bool WasPressedThisFrame(std::string_view control);
     static bool WasReleasedThisFrame(std::string_view control);
 

@@ -51,6 +51,7 @@ const InputSystemState::ControlState* InputSystemState::Find(std::string_view co
 
 void InputSystemState::Process() {
     const std::int64_t frame = Time::frameCount();
+    registry_->processedFrame = frame;
     std::vector<InputEventRecord> events;
     while (replayNext < replay.size() && replay[replayNext].frame <= frame) {
         const InputEventRecord& e = replay[replayNext++];

@@ -27,6 +27,10 @@ class InputActionRegistry {
     /// Hands an edge to every enabled action, in the order they were enabled.
     void DeliverEdge(std::string_view control, bool pressed, std::int64_t frame);
 
+    /// The frame of the latest input pass: "this frame" for the WasPressed queries, which
+    /// so hold from the pass until the next one (also between two Engine steps).
+    std::int64_t processedFrame = -1;
+
   private:
     std::vector<InputAction*> actions_;
 };

@@ -23,6 +23,10 @@ void Invoke(const std::function<void()>& callback, const char* what) {
     }
 }
 
+// Frame times arrive as floats; their sum over a tween's duration misses the duration by a
+// rounding step, which would end every tween one frame late. Loop ends within this are reached.
+constexpr double kTimeTolerance = 1e-5;
+
 int LastLoopIndex(const TweenState& tween) {
     return tween.loops < 0 ? 0 : tween.loops - 1;
 }
@@ -93,7 +97,7 @@ void TweenRunner::Advance(TweenState& tween, double delta) {
     if (!tween.playing)
         return;
     tween.elapsed += delta;
-    if (tween.elapsed < tween.delay)
+    if (tween.elapsed + kTimeTolerance < tween.delay)
         return;
     if (!tween.started) {
         Begin(tween);
@@ -105,7 +109,7 @@ void TweenRunner::Advance(TweenState& tween, double delta) {
         return;
     }
     const double active = tween.elapsed - tween.delay;
-    const double loopsPassed = std::floor(active / tween.duration);
+    const double loopsPassed = std::floor((active + kTimeTolerance) / tween.duration);
     const bool finished = tween.loops >= 0 && loopsPassed >= tween.loops;
     int loop;
     float fraction;
@@ -115,6 +119,7 @@ void TweenRunner::Advance(TweenState& tween, double delta) {
     } else {
         loop = static_cast<int>(loopsPassed);
         fraction = static_cast<float>((active - loopsPassed * tween.duration) / tween.duration);
+        fraction = fraction < 0.0f ? 0.0f : fraction;
     }
     ApplyAt(tween, loop, fraction);
     Invoke(tween.onUpdate, "OnUpdate");
