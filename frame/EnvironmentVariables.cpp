@@ -108,6 +108,28 @@ void ReadPlatformRecord(const engine::JsonRecord& json, const char* key, Platfor
     ReadStrings(*it, target, kPlatformStrings);
 }
 
+bool IsField(std::string_view key) {
+    if (key == "editorPlatformSetting" || key == "android" || key == "ios")
+        return true;
+    for (const auto& f : kStrings) {
+        if (key == f.key)
+            return true;
+    }
+    for (const auto& f : kBools) {
+        if (key == f.key)
+            return true;
+    }
+    return false;
+}
+
+void ReadOtherSettings(const engine::JsonRecord& json, EnvironmentVariables& target) {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it->is_string() && !IsField(it.key())) {
+            target.otherSettings[it.key()] = it->get<std::string>();
+        }
+    }
+}
+
 EnvironmentVariables LoadFromResource() {
     const std::optional<std::string> text =
         engine::Resources::LoadText(EnvironmentVariables::RESOURCE_NAME);
@@ -178,6 +200,7 @@ std::optional<EnvironmentVariables> EnvironmentVariables::FromJsonText(std::stri
     ReadPlatformRecord(*json, "android", result.android);
     ReadPlatformRecord(*json, "ios", result.ios);
     ReadStrings(*json, result, kStrings);
+    ReadOtherSettings(*json, result);
     for (const BoolField<EnvironmentVariables>& f : kBools) {
         auto it = json->find(f.key);
         if (it == json->end())

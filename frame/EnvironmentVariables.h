@@ -8,6 +8,8 @@
 // "Android"/"iOS". The asset never changes while the game runs; tests replace it with
 // SetCurrent().
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +72,9 @@ class EnvironmentVariables {
     /// The maker's terms and privacy pages, plain (not percent-encoded) addresses.
     std::string termsOfServiceUrl;
     std::string privacyPolicyUrl;
+    /// Deployment settings of the file that have no field here: every top-level key with a
+    /// text value that is not one of the fields above (read with Setting()).
+    std::map<std::string, std::string, std::less<>> otherSettings;
 
     /// In the editor: isDebugBuild. On a device: isDebugBuild and the engine's debug flag.
     bool IsDebugBuild() const;
@@ -99,6 +104,11 @@ class EnvironmentVariables {
     const std::string& LoggingTcrFlightColumn() const { return loggingTcrFlightColumn; }
     const std::string& SaveDataAesKey() const { return saveDataAesKey; }
     const std::string& SaveGamePassword() const { return saveGamePassword; }
+    /// One of otherSettings, or `defaultValue` when the file does not have it.
+    std::string Setting(std::string_view key, std::string_view defaultValue = {}) const {
+        auto it = otherSettings.find(key);
+        return it != otherSettings.end() ? it->second : std::string(defaultValue);
+    }
     const std::string& GameServicesHost() const { return gameServicesHost; }
     const std::string& LogServerHost() const { return logServerHost; }
     const std::string& FlightApi() const { return flightApi; }

@@ -54,6 +54,17 @@ TEST_F(EnvironmentVariablesTest, JsonOverridesTheDefaultsFieldByField) {
     EXPECT_EQ(e->Android().appName, "");
 }
 
+TEST_F(EnvironmentVariablesTest, OtherTextSettingsAreKeptByKey) {
+    const auto e = EnvironmentVariables::FromJsonText(
+        R"({"supportMail": "help@example.org", "testId": "t", "count": 3})");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Setting("supportMail"), "help@example.org");
+    EXPECT_EQ(e->Setting("logServerHost", "fallback"), "fallback");
+    EXPECT_EQ(e->Setting("count"), "");   // not a text value
+    EXPECT_EQ(e->Setting("testId"), "");  // a field, read through TestId()
+    EXPECT_EQ(e->TestId(), "t");
+}
+
 struct BadFieldCase {
     const char* json;
     const char* ignoredKey;
