@@ -14,6 +14,14 @@ namespace {
 constexpr std::array<std::string_view, 3> kLayers = {
     LevelItemGroupName::PLATFORM, LevelItemGroupName::COIN, LevelItemGroupName::ACCESSORY};
 
+/// The parts written one after another (GCC 12 warns falsely on "text" + std::string at -O3).
+template <typename... Parts>
+std::string Join(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
+}
+
 bool IsLayer(std::string_view groupName) {
     return std::find(kLayers.begin(), kLayers.end(), groupName) != kLayers.end();
 }
@@ -25,7 +33,7 @@ std::string Number(float value) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + content::PrintableText(text) + "\"";
+    return Join("\"", content::PrintableText(text), "\"");
 }
 
 std::string Height(const LevelItem& item) {
@@ -39,35 +47,35 @@ std::string DirectionName(MovementDirection direction) {
         case MovementDirection::Vectircal:
             return "vertical";
         default:
-            return "direction " + std::to_string(static_cast<std::int32_t>(direction));
+            return Join("direction ", std::to_string(static_cast<std::int32_t>(direction)));
     }
 }
 
 std::string DescribeSpike(const LevelItem& item) {
     std::string text = item.PlatformType == PlatformType::Moving
-                           ? "moving spike " + Height(item) + " " + DirectionName(item.Direction)
-                           : "spike " + Height(item);
+                           ? Join("moving spike ", Height(item), " ", DirectionName(item.Direction))
+                           : Join("spike ", Height(item));
     if (item.PlatformType != PlatformType::Static && item.PlatformType != PlatformType::Moving) {
-        text += " (platform type " + std::to_string(static_cast<int>(item.PlatformType)) + ")";
+        text += Join(" (platform type ", std::to_string(static_cast<int>(item.PlatformType)), ")");
     }
-    return item.IsInverted ? text + " inverted" : text;
+    return item.IsInverted ? Join(text, " inverted") : text;
 }
 
 std::string DescribePlatform(const LevelItem& item) {
     if (item.CanKillPlayer)
         return DescribeSpike(item);
-    const std::string size = " " + content::PrintableText(item.Size);
+    const std::string size = Join(" ", content::PrintableText(item.Size));
     switch (item.PlatformType) {
         case PlatformType::Static:
-            return "static " + Height(item) + size;
+            return Join("static ", Height(item), size);
         case PlatformType::Falling:
-            return "falling " + Height(item) + size;
+            return Join("falling ", Height(item), size);
         case PlatformType::Moving:
-            return "moving " + Height(item) + " " + DirectionName(item.Direction) + size;
+            return Join("moving ", Height(item), " ", DirectionName(item.Direction), size);
         case PlatformType::Goal:
-            return "goal " + Height(item);
+            return Join("goal ", Height(item));
         default:
-            return "platform of type " + std::to_string(static_cast<int>(item.PlatformType));
+            return Join("platform of type ", std::to_string(static_cast<int>(item.PlatformType)));
     }
 }
 
@@ -110,9 +118,9 @@ void CheckUnknownCodes(std::size_t number, std::string_view entry,
     for (const auto& code : LevelConfigParser::CreateCodeDefinitions(entry)) {
         if (IsKnownIdentifier(code.Identifier))
             continue;
-        warnings.push_back("column entry " + std::to_string(number) + " " + Quoted(entry) +
-                           ": unknown item code " + Quoted(code.GroupName + code.Identifier) +
-                           " is skipped");
+        warnings.push_back(Join("column entry ", std::to_string(number), " ", Quoted(entry),
+                                ": unknown item code ", Quoted(code.GroupName + code.Identifier),
+                                " is skipped"));
     }
 }
 
@@ -130,10 +138,10 @@ void CheckEntryAlignment(std::size_t number, std::string_view entry,
     }
     if (counts == std::array<std::size_t, kLayers.size()>{1, 1, 1})
         return;
-    warnings.push_back("column entry " + std::to_string(number) + " " + Quoted(entry) +
-                       " does not fill one slot of each of P, C and A (P " +
-                       std::to_string(counts[0]) + ", C " + std::to_string(counts[1]) + ", A " +
-                       std::to_string(counts[2]) + "): the later slots of the layers shift");
+    warnings.push_back(Join("column entry ", std::to_string(number), " ", Quoted(entry),
+                            " does not fill one slot of each of P, C and A (P ",
+                            std::to_string(counts[0]), ", C ", std::to_string(counts[1]), ", A ",
+                            std::to_string(counts[2]), "): the later slots of the layers shift"));
 }
 
 // --- the parsed level ---------------------------------------------------------------------
@@ -149,18 +157,18 @@ void CheckLayerLengths(const LevelDefinition& definition, std::vector<std::strin
     const std::size_t a = LayerLength(definition, LevelItemGroupName::ACCESSORY);
     if (p == c && c == a)
         return;
-    warnings.push_back("misaligned columns: the layers have different lengths (P " +
-                       std::to_string(p) + ", C " + std::to_string(c) + ", A " + std::to_string(a) +
-                       ")");
+    warnings.push_back(Join("misaligned columns: the layers have different lengths (P ",
+                            std::to_string(p), ", C ", std::to_string(c), ", A ", std::to_string(a),
+                            ")"));
 }
 
 void CheckUnreadGroups(const LevelDefinition& definition, std::vector<std::string>& warnings) {
     for (const auto& group : definition.Groups) {
         if (IsLayer(group.GroupName))
             continue;
-        warnings.push_back("group " + Quoted(group.GroupName) +
-                           " is not read by level construction: its " +
-                           std::to_string(group.LevelItems.size()) + " item(s) are never placed");
+        warnings.push_back(
+            Join("group ", Quoted(group.GroupName), " is not read by level construction: its ",
+                 std::to_string(group.LevelItems.size()), " item(s) are never placed"));
     }
 }
 
@@ -169,11 +177,11 @@ void CheckTemplates(const LevelItemGroup& group, std::vector<std::string>& warni
     for (std::size_t slot = 0; slot < items.size(); ++slot) {
         if (LevelCodeCheck::HasTemplate(group.GroupName, items[slot]))
             continue;
-        warnings.push_back("slot " + std::to_string(slot + 1) + " of " + group.GroupName + ": " +
-                           LevelCodeCheck::Describe(items[slot]) +
-                           " has no template in this layer; the layer stops there and its " +
-                           std::to_string(items.size() - slot - 1) +
-                           " later item(s) are never placed");
+        warnings.push_back(Join("slot ", std::to_string(slot + 1), " of ", group.GroupName, ": ",
+                                LevelCodeCheck::Describe(items[slot]),
+                                " has no template in this layer; the layer stops there and its ",
+                                std::to_string(items.size() - slot - 1),
+                                " later item(s) are never placed"));
         return;  // the layer never gets past this slot
     }
 }
@@ -187,24 +195,25 @@ void CheckPlatformLayer(const std::vector<LevelItem>& platforms,
     if (!platforms.empty()) {
         const LevelItem& start = platforms.front();
         if (start.LevelItemType != LevelItemType::Platform || start.CanKillPlayer) {
-            warnings.push_back("slot 1 of P is where the bird starts, but it holds " +
-                               LevelCodeCheck::Describe(start));
+            warnings.push_back(Join("slot 1 of P is where the bird starts, but it holds ",
+                                    LevelCodeCheck::Describe(start)));
         }
     }
     const auto goal = std::find_if(platforms.begin(), platforms.end(), IsGoal);
     if (goal == platforms.end()) {
         warnings.push_back("no goal platform in P: the level can never be won");
     } else if (goal + 1 != platforms.end()) {
-        warnings.push_back(std::to_string(platforms.end() - goal - 1) +
-                           " slot(s) of P after the goal platform (slot " +
-                           std::to_string(goal - platforms.begin() + 1) + ") are never reached");
+        warnings.push_back(Join(std::to_string(platforms.end() - goal - 1),
+                                " slot(s) of P after the goal platform (slot ",
+                                std::to_string(goal - platforms.begin() + 1),
+                                ") are never reached"));
     }
     const auto countable = std::count_if(platforms.begin(), platforms.end(),
                                          [](const LevelItem& item) { return item.IsCountable; });
     if (countable < 2) {
-        warnings.push_back("only " + std::to_string(countable) +
-                           " countable platform(s) in P: a level needs at least 2, the game "
-                           "refuses to start it");
+        warnings.push_back(Join("only ", std::to_string(countable),
+                                " countable platform(s) in P: a level needs at least 2, the game "
+                                "refuses to start it"));
     }
 }
 
@@ -255,13 +264,13 @@ std::string LevelCodeCheck::Describe(const LevelItem& item) {
         case LevelItemType::Space:
             return "space";
         case LevelItemType::Coin:
-            return "coin " + Height(item);
+            return Join("coin ", Height(item));
         case LevelItemType::TutorialHand:
-            return "tutorial hand " + Height(item);
+            return Join("tutorial hand ", Height(item));
         case LevelItemType::Random:
             return "random platform";
     }
-    return "item of type " + std::to_string(static_cast<int>(item.LevelItemType));
+    return Join("item of type ", std::to_string(static_cast<int>(item.LevelItemType)));
 }
 
 std::string LevelCodeCheck::Printable(std::string_view text) {

@@ -46,6 +46,8 @@ struct LevelDefinition {
 
     /// Replaces StarRequirements with the three thresholds, in this order.
     void SetupStarRequirements(std::int32_t star1, std::int32_t star2, std::int32_t star3);
+
+    bool operator==(const LevelDefinition&) const = default;
 };
 
 }  // namespace tovrin

@@ -28,7 +28,7 @@ LevelItem::RandomRange& CurrentRandomRange() {
 }
 
 /// The required argument at `index`, or nullptr after reporting its absence.
-const std::string* RequiredArg(const LevelItem::Arguments& args, std::size_t index) {
+const std::string_view* RequiredArg(const LevelItem::Arguments& args, std::size_t index) {
     if (index < args.size())
         return &args[index];
     ExceptionThrower::Throw(std::string(LevelItem::ERROR_MISSING_ARGUMENT));
@@ -50,12 +50,12 @@ std::int32_t ToInt(std::string_view text) {
 }
 
 float RequiredFloat(const LevelItem::Arguments& args, std::size_t index) {
-    const std::string* arg = RequiredArg(args, index);
+    const std::string_view* arg = RequiredArg(args, index);
     return arg ? ToFloat(*arg) : 0.0f;
 }
 
 std::int32_t RequiredInt(const LevelItem::Arguments& args, std::size_t index) {
-    const std::string* arg = RequiredArg(args, index);
+    const std::string_view* arg = RequiredArg(args, index);
     return arg ? ToInt(*arg) : 0;
 }
 
@@ -171,7 +171,7 @@ std::optional<LevelItem> LevelItem::CreateAccessory() {
 
 std::string_view LevelItem::GetArg(const Arguments& args, std::size_t index,
                                    std::string_view defaultVal) {
-    return index < args.size() ? std::string_view(args[index]) : defaultVal;
+    return index < args.size() ? args[index] : defaultVal;
 }
 
 void LevelItem::SetRandomRange(RandomRange randomRange) {

@@ -16,8 +16,9 @@
 namespace tovrin {
 
 struct LevelItem {
-    /// The arguments of one item code, in order, as written (e.g. {"1.5", "s"}).
-    using Arguments = std::vector<std::string>;
+    /// The arguments of one item code, in order, as written (e.g. {"1.5", "s"}). Views into
+    /// the code's text: a factory copies what it keeps.
+    using Arguments = std::vector<std::string_view>;
     /// Returns a float in [min, max], both ends included.
     using RandomRange = std::function<float(float min, float max)>;
 

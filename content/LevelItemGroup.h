@@ -32,6 +32,8 @@ struct LevelItemGroup {
     void Remove(const LevelItem* item);
 
     std::int32_t ItemCount() const { return static_cast<std::int32_t>(LevelItems.size()); }
+
+    bool operator==(const LevelItemGroup&) const = default;
 };
 
 }  // namespace tovrin

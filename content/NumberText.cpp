@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <system_error>
 
 namespace tovrin::content {
@@ -90,10 +92,48 @@ DecimalShape ReadDecimalShape(std::string_view text) {
     return {true, firstDigit + *exponent};
 }
 
+/// Short plain decimals ("1.5", "-0.75", "12"), which level codes are made of, exactly and
+/// without from_chars: a mantissa below 2^24 and a power of ten up to 10^10 are both exact
+/// floats, so their quotient is the correctly rounded value. nullopt for anything else.
+std::optional<float> ParseShortDecimal(std::string_view text) {
+    constexpr std::uint32_t kExactMantissaLimit = 1u << 24;
+    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                             1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++at;
+    std::uint32_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    bool inFraction = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '.' && !inFraction) {
+            inFraction = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            return std::nullopt;
+        mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
+        if (mantissa >= kExactMantissaLimit)
+            return std::nullopt;
+        ++digits;
+        if (inFraction && ++fractionDigits >= std::size(kPowersOfTen))
+            return std::nullopt;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const float value = static_cast<float>(mantissa) / kPowersOfTen[fractionDigits];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<float> ParseDecimalFloat(std::string_view text) {
     text = TrimAsciiWhiteSpace(text);
+    if (const auto quick = ParseShortDecimal(text))
+        return quick;
     const DecimalShape shape = ReadDecimalShape(text);
     if (!shape.valid)
         return std::nullopt;

@@ -56,13 +56,8 @@ bool IsWhiteSpace(char32_t c) {
            c == 0x205F || c == 0x3000;
 }
 
-}  // namespace
-
-std::size_t FirstCharacterLength(std::string_view text) {
-    return text.empty() ? 0 : DecodeFirst(text).length;
-}
-
-std::string_view TrimWhiteSpace(std::string_view text) {
+/// TrimWhiteSpace for any text: walks it character by character.
+std::string_view TrimWhiteSpaceByDecoding(std::string_view text) {
     std::size_t start = 0;
     std::size_t end = 0;  // one past the last character that is not white space
     bool inside = false;
@@ -78,6 +73,27 @@ std::string_view TrimWhiteSpace(std::string_view text) {
         at += decoded.length;
     }
     return inside ? text.substr(start, end - start) : std::string_view();
+}
+
+}  // namespace
+
+std::size_t FirstCharacterLength(std::string_view text) {
+    return text.empty() ? 0 : DecodeFirst(text).length;
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    // The common case, ASCII at both ends, needs no decoding; anything else takes the full
+    // forward walk, which alone knows where malformed sequences begin and end.
+    const auto isAsciiWhite = [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && IsWhiteSpace(static_cast<unsigned char>(c));
+    };
+    std::size_t start = 0;
+    while (start < text.size() && isAsciiWhite(text[start])) ++start;
+    std::size_t end = text.size();
+    while (end > start && isAsciiWhite(text[end - 1])) --end;
+    const bool asciiEnds = start == end || (static_cast<unsigned char>(text[start]) < 0x80 &&
+                                            static_cast<unsigned char>(text[end - 1]) < 0x80);
+    return asciiEnds ? text.substr(start, end - start) : TrimWhiteSpaceByDecoding(text);
 }
 
 std::size_t CharacterCount(std::string_view text) {

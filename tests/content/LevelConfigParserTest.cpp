@@ -409,3 +409,63 @@ TEST(LevelConfigParserTest, ALongCodeKeepsEveryColumn) {
 
 }  // namespace
 }  // namespace tovrin
+
+namespace tovrin {
+namespace {
+
+/// Parse done by the documented steps: each column entry through ParseArgument, each item
+/// added in order. Parse itself takes a faster path that must give the same result.
+LevelDefinition ParseStepByStep(std::string_view code) {
+    LevelDefinition definition;
+    for (const auto entry : LevelConfigParser::ColumnEntries(code)) {
+        const auto items = LevelConfigParser::ParseArgument(entry);
+        if (!items)
+            continue;
+        for (const auto& item : *items) definition.AddItem(item.GroupName, item.LevelItem);
+    }
+    return definition;
+}
+
+std::string Outcome(std::string_view code, LevelDefinition (*parse)(std::string_view)) {
+    std::string json;
+    const std::string message = RaisedMessage([&] { json = LevelDefinitionToJson(parse(code)); });
+    return message.empty() ? json : "raised: " + message;
+}
+
+TEST(LevelConfigParserTest, ParseAgreesWithTheDocumentedStepsEvenOnFailures) {
+    const std::vector<std::string> codes = {
+        "PN(0):PN(1.5,s)|CC(3)|A0:PM(-1,1,l):PF(0.5):PS(2,1):PMS(0,0,0):PG(0)",
+        "PN|()",  // "Wrong definition" comes first: codes are split before items are made
+        "()|PN",
+        "PN(x)|PS(1)",
+        "PN(0)|CC(1):CC(2):XN(1)|YN(2)|ZN(3)|WN(4)|VN(5)|P0",
+        "aN(1):bN(1):cN(1):dN(1):eN(1):fN(1):aN(2):fN(2):PN(0)",
+        "PX(1):::| |:PN(0)|\r|CC(1)",
+        "\xC3\xA9N(1):\xFFN(2):\xC3\xA9N(3)",
+        "P N ( 2 , s ):PN 2 s:PN(2)(s)",
+    };
+    for (const bool enabled : {true, false}) {
+        ExceptionThrowerSwitch raiser(enabled);
+        for (const auto& code : codes) {
+            SCOPED_TRACE("level code: \"" + code + "\", error raiser " + (enabled ? "on" : "off"));
+            EXPECT_EQ(Outcome(code, LevelConfigParser::Parse), Outcome(code, ParseStepByStep));
+        }
+    }
+}
+
+TEST(LevelConfigParserTest, ManyGroupsKeepTheirOrderAndItems) {
+    std::string code;
+    for (int round = 0; round < 2; ++round) {
+        for (char letter = 'a'; letter <= 'z'; ++letter) code += std::string(1, letter) + "N(1)|";
+        code += ":";
+    }
+    const LevelDefinition level = LevelConfigParser::Parse(code);
+    ASSERT_EQ(level.Groups.size(), 26u);
+    for (std::size_t i = 0; i < 26; ++i) {
+        EXPECT_EQ(level.Groups[i].GroupName, std::string(1, static_cast<char>('a' + i)));
+        EXPECT_EQ(level.Groups[i].LevelItems.size(), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace tovrin
