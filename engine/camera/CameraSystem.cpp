@@ -1,0 +1,32 @@
+#include "engine/camera/CameraSystem.h"
+
+#include <algorithm>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine::detail {
+
+CameraSystem::CameraSystem(Engine& engine) {
+    engine.AddFrameHook(FrameStage::PostLateUpdate, [this] { Update(); });
+}
+
+CameraSystem* CameraSystem::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? &engine->Extension<CameraSystem>() : nullptr;
+}
+
+void CameraSystem::Update() {
+    std::vector<Ref<VirtualCamera>> snapshot(virtualCameras.begin(), virtualCameras.end());
+    const float delta = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
+    for (auto& ref : snapshot) {
+        VirtualCamera* camera = ref.Get();
+        if (camera &&
+            std::find(virtualCameras.begin(), virtualCameras.end(), camera) != virtualCameras.end())
+            camera->Advance(delta, unscaled);
+    }
+}
+
+}  // namespace engine::detail
