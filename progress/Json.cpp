@@ -581,6 +581,16 @@ void Json::SerializeTo(const JsonValue& value, std::string& out) {
     WriteValue(value, out);
 }
 
+std::string Json::Serialize(const JsonDictionary& dictionary) {
+    std::string out;
+    SerializeTo(dictionary, out);
+    return out;
+}
+
+void Json::SerializeTo(const JsonDictionary& dictionary, std::string& out) {
+    WriteDictionary(dictionary, out);
+}
+
 void Json::WriteString(std::string_view text, std::string& out) {
     out.push_back('"');
     std::size_t i = 0;

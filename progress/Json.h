@@ -41,6 +41,9 @@ class Json {
     static std::string Serialize(const JsonValue& value);
     /// Appends the compact JSON text of the value to out.
     static void SerializeTo(const JsonValue& value, std::string& out);
+    /// The same for a dictionary held outside a value (no copy into one).
+    static std::string Serialize(const JsonDictionary& dictionary);
+    static void SerializeTo(const JsonDictionary& dictionary, std::string& out);
 
     /// Appends the quoted, escaped JSON form of a UTF-8 string.
     static void WriteString(std::string_view text, std::string& out);

@@ -4,7 +4,7 @@
 // for a bool, shortest round-trip text for numbers, the JSON text for a list or dictionary.
 //
 // Type categories used by the save store:
-//   - the plain object type is JsonValue;
+//   - the plain object type is JsonValue; a DateTime is its tick count (a 64-bit integer);
 //   - a structure is a trivially copyable class (engine::Vector2, a plain record of numbers);
 //   - a class is any other class type except std::string and JsonValue (lists and
 //     dictionaries are classes too, as on the platform; the store excludes them by name);
@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "progress/DateTime.h"
 #include "progress/JsonValue.h"
 
 namespace tovrin {
@@ -75,11 +76,13 @@ class ParseApi {
     template <class T>
     static constexpr bool IsArray = parse_detail::IsArrayType<T>::value;
     template <class T>
-    static constexpr bool IsStructure =
-        std::is_class_v<T>&& std::is_trivially_copyable_v<T> && !IsPlainObject<T> && !IsArray<T>;
+    static constexpr bool IsDateTime = std::is_same_v<T, DateTime>;
+    template <class T>
+    static constexpr bool IsStructure = std::is_class_v<T>&& std::is_trivially_copyable_v<T> &&
+                                        !IsPlainObject<T> && !IsArray<T> && !IsDateTime<T>;
     template <class T>
     static constexpr bool IsClass = std::is_class_v<T> && !IsStructure<T> && !IsPlainObject<T> &&
-                                    !std::is_same_v<T, std::string>;
+                                    !std::is_same_v<T, std::string> && !IsDateTime<T>;
 
     /// The value's text as the platform prints it; throws ParseError for null.
     static std::string ToText(const JsonValue& value);
@@ -171,6 +174,8 @@ T ParseApi::ParseObject(const JsonValue& obj) {
         return static_cast<T>(ToInt32(obj));
     } else if constexpr (std::is_same_v<T, std::string>) {
         return ToText(obj);
+    } else if constexpr (IsDateTime<T>) {
+        return DateTime(ParseIntegerText<std::int64_t>(ToText(obj)));
     } else {
         static_assert(IsClass<T> || IsStructure<T>, "ParseObject: unsupported type");
         return RecordJson<T>::FromText(ToText(obj));

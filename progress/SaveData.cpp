@@ -55,7 +55,7 @@ std::optional<JsonDictionary> SaveData::ParseDocument(std::string_view json) {
 }
 
 std::string SaveData::Serialize() const {
-    return Json::Serialize(JsonValue(rawData));
+    return Json::Serialize(rawData);
 }
 
 void SaveData::DeleteAll() {

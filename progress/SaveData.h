@@ -165,6 +165,8 @@ template <class T>
 JsonValue SaveData::StoredElement(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         return JsonValue(static_cast<std::int32_t>(value));
+    } else if constexpr (ParseApi::IsDateTime<T>) {
+        return JsonValue(value.Ticks());
     } else if constexpr (ParseApi::IsClass<T> || ParseApi::IsStructure<T>) {
         return JsonValue(RecordJson<T>::ToText(value));
     } else {

@@ -100,6 +100,8 @@ template <class T>
 std::string StringApi::ValueText(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (ParseApi::IsDateTime<T>) {
+        return std::to_string(value.Ticks());
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view> ||
                          std::is_same_v<T, const char*>) {
         return std::string(value);

@@ -171,6 +171,8 @@ TEST(ParseApi, TypeTestsSortTypesAsTheStoreNeedsThem) {
     EXPECT_FALSE(ParseApi::IsClass<JsonValue>);
     EXPECT_FALSE(ParseApi::IsStructure<int>);
     EXPECT_FALSE(ParseApi::IsClass<Fruit>);
+    EXPECT_FALSE(ParseApi::IsStructure<DateTime>);  // stored as its ticks
+    EXPECT_EQ(ParseApi::ParseObject<DateTime>(JsonValue("42")), DateTime(42));
 }
 
 TEST(ParseApi, ConvertsListsAndDictionaries) {

@@ -313,6 +313,8 @@ TEST_F(SaveDataTest, ListsAndArraysOfValuesEnumsAndRecordsRoundTrip) {
     EXPECT_TRUE(document_.SetList<Mode>("modes", {Mode::On, Mode::Auto}));
     EXPECT_TRUE(document_.SetList<StoredPlayer>("players", {{"ann", 3}, {"bo", 1}}));
     EXPECT_TRUE(document_.SetList<float>("floats", {0.1f, 2.5f}));
+    EXPECT_TRUE(document_.SetList<DateTime>("times", {DateTime(kFixedTicks), DateTime(1)}));
+    EXPECT_EQ(*Entry("_times").AsString(), "[" + std::to_string(kFixedTicks) + ",1]");
     EXPECT_EQ(*Entry("_ints").AsString(), "[3,1,2]");
     EXPECT_EQ(*Entry("_modes").AsString(), "[1,5]");
     EXPECT_EQ(*Entry("_players").AsString(),
@@ -324,6 +326,8 @@ TEST_F(SaveDataTest, ListsAndArraysOfValuesEnumsAndRecordsRoundTrip) {
         EXPECT_EQ(data.GetList<StoredPlayer>("players", {}),
                   (std::vector<StoredPlayer>{{"ann", 3}, {"bo", 1}}));
         EXPECT_EQ(data.GetList<float>("floats", {}), (std::vector<float>{0.1f, 2.5f}));
+        EXPECT_EQ(data.GetList<DateTime>("times", {}),
+                  (std::vector<DateTime>{DateTime(kFixedTicks), DateTime(1)}));
     }
     document_.SetString("scalar", "5");
     EXPECT_EQ(document_.GetList<int>("scalar", {7}), std::vector<int>{7});  // not a list
