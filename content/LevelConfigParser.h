@@ -5,9 +5,10 @@
 //
 // Column entries are separated by ":", the item codes of one entry by "|". An item code is
 // a group letter ("P", "C", "A", or any other character), an identifier (see
-// CodeDefinitionIdentifiers) and arguments; ",", "(", ")" and spaces all separate
-// arguments, and spaces are ignored everywhere. An entry with a single code is filled up
-// with empty slots in "C" and "A", so a lone platform code keeps the three layers aligned.
+// CodeDefinitionIdentifiers) and arguments separated by ",", "(" or ")". Spaces are removed
+// from a column entry before it is read, so "P N ( 2 , s )" is PN(2,s) while "PN 2 s" is the
+// unknown code "PN2s". An entry with a single code is filled up with empty slots in "C" and
+// "A", so a lone platform code keeps the three layers aligned.
 //
 // Malformed codes fail through ExceptionThrower (GameException while it is on): an entry
 // of only separators with ERROR_WRONG_DEFINITION, a missing required argument with
