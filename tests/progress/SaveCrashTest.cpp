@@ -1,5 +1,6 @@
 // A writer process is killed at random moments while it rewrites the save document over and
-// over; after every kill the document must read back whole, old or new, never a mix.
+// over; after every kill the document must read back whole, old or new, never a mix. The
+// parent waits for the writer's first write of each round, so every round moves forward.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -37,13 +38,16 @@ int CounterOf(const std::string& record) {
 }
 
 /// The child: continues from the document it loads and writes one record per write, forever.
-[[noreturn]] void RunWriter() {
+/// After its first write it tells the parent through the pipe.
+[[noreturn]] void RunWriter(int firstWriteDone) {
     SaveDataHelper::ResetInstanceForTests();
     SaveDataHelper& helper = SaveDataHelper::Instance();
     int n = std::max(0, CounterOf(helper.GetString("record", "")));
-    for (;;) {
+    for (bool first = true;; first = false) {
         ++n;
         helper.SetString("record", RecordFor(n));  // no application context: written at once
+        if (first && write(firstWriteDone, "w", 1) != 1)
+            _exit(2);
     }
 }
 
@@ -55,12 +59,18 @@ class SaveCrashTest : public SaveStoreTest {
 TEST_F(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesACompleteDocument) {
     std::mt19937 random(20240301);
     std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
-    int lastCounter = -1;
+    int lastCounter = 0;
     for (int round = 0; round < 40; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            RunWriter();
+            RunWriter(pipeEnds[1]);
+        char written = 0;
+        ASSERT_EQ(read(pipeEnds[0], &written, 1), 1) << "round " << round;
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
@@ -69,13 +79,10 @@ TEST_F(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesACompleteDocument)
 
         const SaveDocumentRead read = SaveDataHelper::File().Read(kTestKey);
         ASSERT_FALSE(read.MainUnreadable()) << "round " << round << ": " << read.main.problem;
-        if (read.source == SaveDocumentSource::None) {
-            ASSERT_EQ(lastCounter, -1) << "round " << round << ": the document disappeared";
-            continue;
-        }
+        ASSERT_EQ(read.source, SaveDocumentSource::Main) << "round " << round;
         const int counter = CounterOf(SaveData(read.document).GetString("record", ""));
         ASSERT_GE(counter, 1) << "round " << round << ": the record is not complete";
-        ASSERT_GE(counter, lastCounter) << "round " << round << ": an older document came back";
+        ASSERT_GT(counter, lastCounter) << "round " << round << ": an older document came back";
         lastCounter = counter;
 
         SaveDataHelper::ResetInstanceForTests();
@@ -83,7 +90,6 @@ TEST_F(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesACompleteDocument)
         EXPECT_TRUE(SaveDataHelper::Instance().KeptAsideFiles().empty()) << "round " << round;
         SaveDataHelper::ResetInstanceForTests();
     }
-    EXPECT_GT(lastCounter, 40) << "the writer hardly wrote: the test did not exercise much";
 }
 
 }  // namespace
