@@ -23,7 +23,8 @@ void StateMachine::SetState(std::shared_ptr<IStateMachineState> state) {
     CurrentTransitions_ = &EmptyTransitions;
     if (!CurrentState_)
         return;
-    auto found = Transitions_.find(std::type_index(typeid(*CurrentState_)));
+    const IStateMachineState& entered = *CurrentState_;
+    auto found = Transitions_.find(std::type_index(typeid(entered)));
     if (found != Transitions_.end())
         CurrentTransitions_ = &found->second;
     CurrentState_->OnEnter();
@@ -36,8 +37,10 @@ void StateMachine::AddTransition(const IStateMachineState& from,
     Transitions& list = Transitions_[key];
     list.push_back({std::move(to), std::move(predicate)});
     // Unordered-map nodes are stable, but a list made now for the current class must be seen.
-    if (CurrentState_ && std::type_index(typeid(*CurrentState_)) == key)
-        CurrentTransitions_ = &list;
+    if (const IStateMachineState* current = CurrentState_.get()) {
+        if (std::type_index(typeid(*current)) == key)
+            CurrentTransitions_ = &list;
+    }
 }
 
 void StateMachine::AddAnyTransition(std::shared_ptr<IStateMachineState> state,
