@@ -81,7 +81,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    if (auto* system = detail::CameraSystem::Current())
+    if (auto* system = detail::CameraSystem::Existing())
         std::erase(system->cameras, this);
 }
 

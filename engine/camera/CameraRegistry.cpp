@@ -24,7 +24,7 @@ bool CameraRegistry::Add(std::string_view id, Camera& camera) {
 }
 
 void CameraRegistry::Remove(std::string_view id) {
-    if (auto* system = CameraSystem::Current()) {
+    if (auto* system = CameraSystem::Existing()) {
         auto it = system->byId.find(id);
         if (it != system->byId.end())
             system->byId.erase(it);
@@ -32,7 +32,7 @@ void CameraRegistry::Remove(std::string_view id) {
 }
 
 Camera* CameraRegistry::Get(std::string_view id) {
-    auto* system = CameraSystem::Current();
+    auto* system = CameraSystem::Existing();
     if (!system)
         return nullptr;
     auto it = system->byId.find(id);
@@ -41,7 +41,7 @@ Camera* CameraRegistry::Get(std::string_view id) {
 
 std::vector<std::string> CameraRegistry::ids() {
     std::vector<std::string> result;
-    if (auto* system = CameraSystem::Current()) {
+    if (auto* system = CameraSystem::Existing()) {
         for (const auto& [id, camera] : system->byId) {
             if (camera)
                 result.push_back(id);
@@ -51,7 +51,7 @@ std::vector<std::string> CameraRegistry::ids() {
 }
 
 std::vector<Camera*> CameraRegistry::AllCameras() {
-    auto* system = CameraSystem::Current();
+    auto* system = CameraSystem::Existing();
     if (!system)
         return {};
     std::vector<Camera*> cameras = system->cameras;

@@ -8,8 +8,22 @@
 
 namespace engine::detail {
 
-CameraSystem::CameraSystem(Engine& engine) {
+namespace {
+CameraSystem* g_existing = nullptr;  // the one live Engine's system
+}
+
+CameraSystem::CameraSystem(Engine& engine) : engine_(&engine) {
+    g_existing = this;
     engine.AddFrameHook(FrameStage::PostLateUpdate, [this] { Update(); });
+}
+
+CameraSystem::~CameraSystem() {
+    if (g_existing == this)
+        g_existing = nullptr;
+}
+
+CameraSystem* CameraSystem::Existing() {
+    return g_existing && g_existing->engine_ == Engine::CurrentOrNull() ? g_existing : nullptr;
 }
 
 CameraSystem* CameraSystem::Current() {

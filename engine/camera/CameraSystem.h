@@ -19,11 +19,14 @@ namespace detail {
 class CameraSystem {
   public:
     explicit CameraSystem(Engine& engine);
+    ~CameraSystem();
     CameraSystem(const CameraSystem&) = delete;
     CameraSystem& operator=(const CameraSystem&) = delete;
 
     /// The current Engine's system, or nullptr without an Engine.
     static CameraSystem* Current();
+    /// The current Engine's system if it was made already (teardown paths), else nullptr.
+    static CameraSystem* Existing();
 
     std::vector<Camera*> cameras;  ///< enabled, creation order
     std::map<std::string, Ref<Camera>, std::less<>> byId;
@@ -31,6 +34,8 @@ class CameraSystem {
 
   private:
     void Update();
+
+    Engine* engine_;
 };
 
 }  // namespace detail

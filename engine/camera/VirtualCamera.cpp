@@ -233,7 +233,7 @@ void VirtualCamera::OnDisable() {
     if (!registered_)
         return;
     registered_ = false;
-    if (auto* system = detail::CameraSystem::Current())
+    if (auto* system = detail::CameraSystem::Existing())
         std::erase(system->virtualCameras, this);
 }
 

@@ -20,15 +20,22 @@ class DesktopHaptics final : public IHapticsBackend {
     }
     void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) override {
         std::string text = "vibrate pattern";
-        for (auto ms : pattern) text += " " + std::to_string(ms);
-        DebugLog(text + " repeat " + std::to_string(repeat));
+        for (auto ms : pattern) {
+            text += ' ';
+            text += std::to_string(ms);
+        }
+        text += " repeat ";
+        text += std::to_string(repeat);
+        DebugLog(text);
     }
     void Cancel() override { DebugLog("cancel"); }
 
   private:
     static void DebugLog([[maybe_unused]] const std::string& text) {
 #ifdef TOVRIN_DEBUG_BUILD
-        Log::Info("Haptics> " + text);
+        std::string line = "Haptics> ";
+        line += text;
+        Log::Info(line);
 #endif
     }
 };

@@ -14,7 +14,9 @@ namespace {
 using detail::InputSystemState;
 
 std::string KeyboardControl(std::string_view key) {
-    return std::string("<Keyboard>/") + std::string(key);
+    std::string control = "<Keyboard>/";
+    control.append(key);
+    return control;
 }
 
 Vector2 FromTopLeftPixels(float x, float y) {
@@ -68,7 +70,7 @@ std::string InputSystem::ControlForSdlKey(std::int32_t keyCode) {
     if (keyCode >= SDLK_0 && keyCode <= SDLK_9)
         return KeyboardControl(std::string(1, static_cast<char>(keyCode)));
     if (keyCode >= SDLK_F1 && keyCode <= SDLK_F12)
-        return KeyboardControl("f" + std::to_string(keyCode - SDLK_F1 + 1));
+        return KeyboardControl(std::string(1, 'f').append(std::to_string(keyCode - SDLK_F1 + 1)));
     switch (keyCode) {
         case SDLK_SPACE:
             return std::string(InputControlPaths::kSpace);

@@ -27,19 +27,19 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     registered_ = false;
-    if (auto* world = detail::PhysicsWorld::Current())
+    if (auto* world = detail::PhysicsWorld::Existing())
         world->Detach(*this);
 }
 
 void Collider::OnDestroy() {
-    if (auto* world = detail::PhysicsWorld::Current())
+    if (auto* world = detail::PhysicsWorld::Existing())
         world->Forget(*this);
 }
 
 void Collider::GeometryChanged() {
     if (!registered_)
         return;
-    if (auto* world = detail::PhysicsWorld::Current())
+    if (auto* world = detail::PhysicsWorld::Existing())
         world->Rebuild(*this);
 }
 
@@ -87,7 +87,7 @@ bool Collider::OverlapPoint(Vector2 point) const {
 }
 
 bool Collider::IsTouching(const Collider& other) const {
-    auto* world = detail::PhysicsWorld::Current();
+    auto* world = detail::PhysicsWorld::Existing();
     return world && world->IsTouching(*this, other);
 }
 

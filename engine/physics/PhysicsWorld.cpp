@@ -58,7 +58,11 @@ std::vector<ContactPoint2D> Mirrored(std::vector<ContactPoint2D> points) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : world_(b2Vec2(0.0f, -9.81f)) {
+// The world of the one live Engine (engines never overlap).
+static PhysicsWorld* g_existing = nullptr;
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), world_(b2Vec2(0.0f, -9.81f)) {
+    g_existing = this;
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
@@ -66,8 +70,14 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : world_(b2Vec2(0.0f, -9.81f)) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (g_existing == this)
+        g_existing = nullptr;
     world_.SetContactListener(nullptr);
     world_.SetContactFilter(nullptr);
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    return g_existing && g_existing->engine_ == Engine::CurrentOrNull() ? g_existing : nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Current() {

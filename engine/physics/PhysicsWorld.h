@@ -40,6 +40,9 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
 
     /// The current Engine's world (created on first use); nullptr without an Engine.
     static PhysicsWorld* Current();
+    /// The current Engine's world if it was made already (for teardown paths, which must not
+    /// create one), else nullptr.
+    static PhysicsWorld* Existing();
 
     b2World& world() { return world_; }
 
@@ -119,6 +122,7 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
     void Dispatch();
     void Deliver(Pair& pair, int kind);
 
+    Engine* engine_;
     b2World world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider*> colliders_;

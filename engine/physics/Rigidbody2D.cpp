@@ -51,12 +51,12 @@ void Rigidbody2D::OnEnable() {
 void Rigidbody2D::OnDisable() {
     registered_ = false;
     UpdateEnabledState();
-    if (auto* world = detail::PhysicsWorld::Current())
+    if (auto* world = detail::PhysicsWorld::Existing())
         world->Unregister(*this);
 }
 
 void Rigidbody2D::OnDestroy() {
-    if (auto* world = detail::PhysicsWorld::Current())
+    if (auto* world = detail::PhysicsWorld::Existing())
         world->DestroyBody(*this);
 }
 
@@ -77,7 +77,7 @@ void Rigidbody2D::UpdateEnabledState() {
         teleportNext_ = true;
     }
     body_->SetEnabled(enable);
-    if (auto* world = detail::PhysicsWorld::Current())
+    if (auto* world = detail::PhysicsWorld::Existing())
         world->ContactsInvalidated();
 }
 
@@ -93,7 +93,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (!body_)
         return;
     body_->SetType(BodyTypeOf(type));
-    if (auto* world = detail::PhysicsWorld::Current()) {
+    if (auto* world = detail::PhysicsWorld::Existing()) {
         world->ApplyMass(*this);
         world->ContactsInvalidated();
     }
@@ -101,7 +101,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetMass(float mass) {
     def_.mass = mass;
-    if (auto* world = detail::PhysicsWorld::Current(); world && body_)
+    if (auto* world = detail::PhysicsWorld::Existing(); world && body_)
         world->ApplyMass(*this);
 }
 
@@ -155,7 +155,7 @@ void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
         return;
     body_->SetFixedRotation(HasConstraint(constraints, RigidbodyConstraints2D::FreezeRotation));
     // Fixed rotation drops the inertia; the mass has to be set again either way.
-    if (auto* world = detail::PhysicsWorld::Current())
+    if (auto* world = detail::PhysicsWorld::Existing())
         world->ApplyMass(*this);
     WakeIfDynamic();
 }
