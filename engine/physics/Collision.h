@@ -47,7 +47,8 @@ class Collision {
     int contactCount() const { return static_cast<int>(contacts_.size()); }
     /// Throws std::out_of_range for a bad index.
     const ContactPoint2D& GetContact(int index) const { return contacts_.at(index); }
-    /// Velocity of the other body minus the receiver's, at the time of the contact.
+    /// Velocity of the other body minus the receiver's: when the contact began (Enter), after
+    /// the step (Stay); zero for an Exit.
     Vector2 relativeVelocity() const { return relativeVelocity_; }
 
   private:
