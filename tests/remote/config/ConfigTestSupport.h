@@ -16,6 +16,7 @@
 #include "remote/FlightHelper.h"
 #include "remote/ServerOverrides.h"
 #include "remote/config/ConfigSystem.h"
+#include "remote/config/EagerConfigSystem.h"
 #include "tests/frame/FrameTestSupport.h"
 #include "tests/remote/FlightReplyText.h"
 #include "tests/remote/RemoteTestEnvironment.h"
