@@ -33,8 +33,9 @@ bool FlightValueConverter::Convert(std::string_view text, std::int32_t& out, std
 }
 
 bool FlightValueConverter::Convert(std::string_view text, std::int64_t& out, std::string& error) {
-    return Run([text] { return ParseApi::ParseSignedText(text, INT64_MIN, INT64_MAX, "64-bit integer"); },
-               out, error);
+    return Run(
+        [text] { return ParseApi::ParseSignedText(text, INT64_MIN, INT64_MAX, "64-bit integer"); },
+        out, error);
 }
 
 bool FlightValueConverter::Convert(std::string_view text, float& out, std::string& error) {

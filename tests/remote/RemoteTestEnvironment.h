@@ -18,12 +18,15 @@ inline constexpr const char* kTestPrivateKey1 = "priv-one-";
 inline constexpr const char* kTestPrivateKey2 = "priv-two-";
 inline constexpr const char* kTestPrivateKey3 = "priv-three";
 inline constexpr const char* kTestPrivateKey = "priv-one-priv-two-priv-three";
+inline constexpr const char* kTestAccountPassword = "acct-secret-0451";
 
 /// An environment with debug switches on and the test keys in both platform records.
 inline EnvironmentVariables TestEnvironment() {
     EnvironmentVariables environment;
     environment.isDebugBuild = true;
     environment.debugLog = true;
+    environment.saveDataAesKey = "w8mq3zdh5rbx0pnc2fvl7sej9oaty1ku";
+    environment.accountPassword = kTestAccountPassword;
     for (PlatformData* platform : {&environment.android, &environment.ios}) {
         platform->appName = "tovrin-test";
         platform->publicKey = kTestPublicKey;
