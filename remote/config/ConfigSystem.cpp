@@ -28,6 +28,11 @@ template bool ConfigSystem::GetFlightValue<bool>(std::string_view, std::string_v
 template std::int32_t ConfigSystem::GetFlightValue<std::int32_t>(std::string_view, std::string_view,
                                                                  std::string_view,
                                                                  std::int32_t) const;
+template std::int64_t ConfigSystem::GetFlightValue<std::int64_t>(std::string_view, std::string_view,
+                                                                 std::string_view,
+                                                                 std::int64_t) const;
+template double ConfigSystem::GetFlightValue<double>(std::string_view, std::string_view,
+                                                     std::string_view, double) const;
 template float ConfigSystem::GetFlightValue<float>(std::string_view, std::string_view,
                                                    std::string_view, float) const;
 template std::string ConfigSystem::GetFlightValue<std::string>(std::string_view, std::string_view,

@@ -5,9 +5,9 @@
 // Updated when a download has finished, so that components holding values re-read them.
 //
 // Lookups go to the process's Flight helper (FlightHelper::Instance(), the application
-// context's Flight object). Game code does not talk to it directly: it calls the table classes (GameConfigValue,
-// EnableFeatureConfigValue, ...) or EagerConfigSystem, which answer with the caller's default
-// when no ConfigSystem exists. Main thread only.
+// context's Flight object). Game code does not talk to it directly: it calls the table classes
+// (GameConfigValue, EnableFeatureConfigValue, ...) or EagerConfigSystem, which answer with the
+// caller's default when no ConfigSystem exists. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -35,8 +35,9 @@ class ConfigSystem : public BehaviorBase {
     /// Set on the component's first frame; a resume before it downloads nothing.
     bool HasStarted() const { return HasStarted_; }
 
-    /// The Flight value as T (bool, std::int32_t, float or std::string), or `defaultValue`
-    /// when the table, row or column is missing or the text does not convert.
+    /// The Flight value as T (bool, std::int32_t, std::int64_t, float, double or
+    /// std::string), or `defaultValue` when the table, row or column is missing or the text
+    /// does not convert.
     template <class T>
     T GetFlightValue(std::string_view tableName, std::string_view key, std::string_view column,
                      T defaultValue) const;
@@ -79,6 +80,12 @@ extern template std::int32_t ConfigSystem::GetFlightValue<std::int32_t>(std::str
                                                                         std::string_view,
                                                                         std::string_view,
                                                                         std::int32_t) const;
+extern template std::int64_t ConfigSystem::GetFlightValue<std::int64_t>(std::string_view,
+                                                                        std::string_view,
+                                                                        std::string_view,
+                                                                        std::int64_t) const;
+extern template double ConfigSystem::GetFlightValue<double>(std::string_view, std::string_view,
+                                                            std::string_view, double) const;
 extern template float ConfigSystem::GetFlightValue<float>(std::string_view, std::string_view,
                                                           std::string_view, float) const;
 extern template std::string ConfigSystem::GetFlightValue<std::string>(std::string_view,
