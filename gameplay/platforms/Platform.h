@@ -4,6 +4,11 @@
 // mark, inversion and top glow; the landing judgement reads their collider and position.
 // Disabling the object (returning it to its pool) resets it: position (0, 0), body kinematic
 // and at rest, collider enabled, top glow hidden.
+//
+// Geometry convention of the templates: a platform's origin is the middle of its top surface
+// (its collider hangs below the origin), so a bird standing on it, whose origin is at its
+// feet, has the platform's y (PlayerMovement.Land copies it) and a level item's vertical
+// offset is the height of the surface the bird lands on.
 
 #include <cstdint>
 #include <string>
