@@ -158,13 +158,20 @@ void ReadRow(TableReader& reader, std::size_t lineNumber, std::string_view line)
 }  // namespace
 
 std::string FlightBuildError::ToString() const {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "text" + std::string&&.
     std::string text = file;
-    if (line > 0)
-        text += ":" + std::to_string(line);
+    if (line > 0) {
+        text += ':';
+        text += std::to_string(line);
+    }
     text += ": ";
-    if (column > 0)
-        text += "column " + std::to_string(column) + ": ";
-    return text + message;
+    if (column > 0) {
+        text += "column ";
+        text += std::to_string(column);
+        text += ": ";
+    }
+    text += message;
+    return text;
 }
 
 void FlightTableBuilder::ReadTable(std::string tableName, std::string_view text,
