@@ -15,6 +15,14 @@ if(TOVRIN_SANITIZE)
   target_link_options(tovrin_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(TOVRIN_FUZZ)
+  # Instrument every library, not only the fuzz entry points, so libFuzzer sees coverage of
+  # the code under test and the sanitizers check it.
+  target_compile_options(tovrin_options INTERFACE
+      -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(tovrin_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # tovrin_library(<name> [DEPS targets...])
 # Builds every .cpp below the calling folder (recursively) into a static library.
 function(tovrin_library name)
