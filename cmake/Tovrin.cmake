@@ -10,8 +10,11 @@ target_compile_definitions(tovrin_options INTERFACE
     TOVRIN_VERSION="${PROJECT_VERSION}"
     $<$<CONFIG:Debug>:TOVRIN_DEBUG_BUILD=1>)
 if(TOVRIN_SANITIZE)
+  # -fsanitize=function is left out: clang 14 cannot emit its checks for coroutine frames
+  # ("Cannot represent a difference across sections").
   target_compile_options(tovrin_options INTERFACE
-      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+      -fsanitize=address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+      -fno-sanitize-recover=all)
   target_link_options(tovrin_options INTERFACE -fsanitize=address,undefined)
 endif()
 
