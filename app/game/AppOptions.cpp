@@ -4,6 +4,8 @@
 #include <functional>
 #include <ostream>
 
+#include "remote/ServerOverrides.h"
+
 namespace tovrin::app {
 namespace {
 
@@ -27,6 +29,15 @@ bool ParseFrames(AppOptions& options, const std::string& value, std::ostream& er
     return true;
 }
 
+bool ApplyServerOverride(bool (*set)(std::string_view, std::string*), const char* option,
+                         const std::string& value, std::ostream& err) {
+    std::string error;
+    if (set(value, &error))
+        return true;
+    err << "tovrin: " << option << ": " << error << ", got \"" << value << "\"\n";
+    return false;
+}
+
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
         {"--headless", nullptr, "run without a window (fixed frame time, deterministic)",
@@ -40,6 +51,18 @@ const std::vector<OptionSpec>& Specs() {
              }
              o.dataDir = value;
              return true;
+         }},
+        // Server hosts for this run: every game-services (log-server) address keeps its
+        // path and gets this scheme and host (remote/ServerOverrides.h).
+        {"--server", "URL", "send game-services requests to URL (e.g. http://127.0.0.1:8080)",
+         [](AppOptions&, const std::string& value, std::ostream& err) {
+             return ApplyServerOverride(&ServerOverrides::SetGameServicesHost, "--server", value,
+                                        err);
+         }},
+        {"--log-server", "URL", "send server logs to URL",
+         [](AppOptions&, const std::string& value, std::ostream& err) {
+             return ApplyServerOverride(&ServerOverrides::SetLogServerHost, "--log-server", value,
+                                        err);
          }},
         {"--summary", nullptr, "print one JSON line describing the run at exit",
          [](AppOptions& o, const std::string&, std::ostream&) { return o.summary = true; }},
