@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "frame/Pool.h"
-#include "frame/Poolable.h"
+#include "frame/Pool.h"
 
 namespace tovrin {
 

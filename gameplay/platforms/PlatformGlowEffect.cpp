@@ -1,8 +1,20 @@
 #include "gameplay/platforms/PlatformGlowEffect.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace tovrin {
+
+void PlatformGlowEffect::Awake() {
+    if (!Renderer)
+        Renderer = GetComponentInChildren<engine::SpriteRenderer>(/*includeInactive=*/true);
+}
+
+void PlatformGlowEffect::SetFadeValue(float value) {
+    FadeValue_ = value;
+    if (engine::SpriteRenderer* renderer = Renderer.Get())
+        renderer->SetFloat(SPRITE_FADE_PROPERTY, value);
+}
 
 void PlatformGlowEffect::FadeIn() {
     engine::Tweens::Kill(*this);

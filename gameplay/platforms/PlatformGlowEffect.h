@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace tovrin {
 
@@ -14,6 +16,8 @@ class PlatformGlowEffect : public engine::Component {
   public:
     static constexpr std::string_view SPRITE_FADE_PROPERTY = "_SpriteFade";
 
+    /// The glow sprite; its per-instance "_SpriteFade" value carries the fade.
+    engine::Ref<engine::SpriteRenderer> Renderer;
     /// Not read (the sprite's own colour is used).
     engine::Color GlowColor = engine::Color::yellow();
     float FadeInDuration = 0.1f;
@@ -23,10 +27,11 @@ class PlatformGlowEffect : public engine::Component {
     void FadeIn();
     /// 1 to 0.
     void FadeOut();
-    void SetFadeValue(float value) { FadeValue_ = value; }
+    void SetFadeValue(float value);
     float FadeValue() const { return FadeValue_; }
     void PlayAnimation() { FadeIn(); }
 
+    void Awake() override;
     void OnDestroy() override;
 
   private:

@@ -1,0 +1,53 @@
+#pragma once
+// GameplayLinks: the calls the gameplay actions make into the systems around them (rewards,
+// level progress, game flow, screens, audio, vibration). Each call finds its system at the
+// moment it is made and skips its step when the system is absent, so the actions run in any
+// scene, including test scenes that hold only the pieces under test.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace tovrin {
+
+class LevelBounds;
+
+class GameplayLinks {
+  public:
+    GameplayLinks() = delete;
+
+    /// RewardManager.GiveCoins; false without a reward system.
+    static bool GiveCoins(std::int32_t amount, std::string_view rewardSource, bool writeToDisk);
+    /// LevelProgressListener.AddStarCollected on the current level progress.
+    static void AddStarCollected(std::int32_t amount);
+    /// GameplayUtility.OnPlayerDeath; false when nothing died.
+    static bool OnPlayerDeath(engine::GameObject& player, engine::Vector3 deathFxPosition);
+    /// GameplayUtility.OnPlayerWon; false without a player.
+    static bool OnPlayerWon(engine::GameObject& player);
+    /// LevelCompleteHandler.LevelComplete.
+    static void LevelComplete();
+    /// UIManager.ShowGameWinScreen; false without a UI manager.
+    static bool ShowGameWinScreen();
+    /// UIManager.SetState(Win).
+    static void SwitchToWinScreen();
+    /// Sets the skin-unlock progress of the "Completelevel" rule to the completed level count
+    /// and saves the unlock state.
+    static void UpdateCompleteLevelSkinProgress();
+    /// Plays a sound by name through the audio system.
+    static void PlayAudio(std::string_view audioName);
+    /// Vibrates when the "Vibration" switch and the player's vibration setting are on.
+    static void Vibrate(std::int64_t milliseconds);
+    /// The level bounds of the game scene, or nullptr.
+    static LevelBounds* FindLevelBounds();
+
+    /// Whether `object` is the bird (carries the player controller).
+    static bool IsPlayer(const engine::GameObject* object);
+    /// The tracked bird (PlayerPositionTracker.Player), or nullptr.
+    static engine::GameObject* TrackedPlayer();
+    /// Switches the bird's input and physics off; false when `player` is not the bird.
+    static bool DisablePlayerInputAndPhysics(engine::GameObject& player);
+};
+
+}  // namespace tovrin

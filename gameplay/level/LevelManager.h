@@ -1,0 +1,78 @@
+#pragma once
+// LevelManager: the level in play. It turns the current LevelDefinition into objects: a short
+// window of slots per layer (platforms "P", coins "C", accessories "A"; MaxSpawnedItems each),
+// slid forward two columns at a time as the bird lands, or the endless layout when the level
+// is endless. Registered in the singleton map of the game scene.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content/LevelDefinition.h"
+#include "content/levels/LevelDatabases.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "gameplay/level/LevelItemManager.h"
+#include "gameplay/level/PlatformManager.h"
+
+namespace tovrin {
+
+class LevelManager : public engine::Component {
+  public:
+    static constexpr const char* FullTypeName = "Tovrin.Gameplay.LevelManager";
+
+    /// The level in play (none before the first load).
+    const std::optional<LevelDefinition>& CurrentLevel() const { return CurrentLevel_; }
+    std::optional<LevelDefinition>& CurrentLevel() { return CurrentLevel_; }
+    /// Replaces the level in play; its "P" group becomes the platform layer.
+    void SetCurrentLevel(std::optional<LevelDefinition> level);
+    /// The "P" group of the current level (empty without one).
+    std::vector<LevelItem>& PlatformLayerItems();
+    bool IsEndless() const { return CurrentLevel_ && CurrentLevel_->IsEndless; }
+
+    /// The built-in databases (the endless level lives in the Special one).
+    std::shared_ptr<const tovrin::LevelDatabases> LevelDatabases;
+    engine::Ref<tovrin::PlatformManager> PlatformManager;
+    engine::Ref<LevelItemManager> CoinLevelItemManager;
+    engine::Ref<LevelItemManager> AccessoryLevelItemManager;
+
+    /// Places the first window from slot `startFromIndex`: the first column's platform is made
+    /// static (in the definition) and gets the top glow when `hasTopGlow`; with `animated`
+    /// every platform but the start one slides in.
+    void GenerateInitialPlatforms(std::int32_t startFromIndex, bool hasTopGlow, bool animated);
+    /// Two more columns (two endless platforms in the endless layout).
+    void SpawnNextItems();
+    /// Every layer gives its objects back; every slot counter returns to 0.
+    void ResetLevel();
+    /// Platform, coin and accessory counters all start at `index`.
+    void SetItemManagerIndexes(std::int32_t index);
+    /// True when `object` is a platform far enough into the window to place new columns.
+    bool ShouldSpawnNextPlatformsWithObjectCollision(const engine::GameObject* object) const;
+
+    /// The height of the platform layer's item `platformIndex` (0 past the end).
+    float PlatformVerticalOffset(std::int32_t platformIndex);
+    /// Where the platform of slot `platformIndex` stands (its top surface).
+    engine::Vector2 PlatformPosition(std::int32_t platformIndex);
+    /// The platform layer's item of the next slot, or nullptr past the end.
+    LevelItem* LevelItemFromDefinition();
+    Platform* SpawnPlatformFromDefinition(const LevelItem* item, bool hasTopGlow);
+    void SpawnCoinItemsFromDefinition();
+    void SpawnAccessoryItemFromDefinition();
+    /// Places `count` columns of the definition (see GenerateInitialPlatforms).
+    void SpawnPlatformsFromDefinition(std::int32_t count, bool hasTopGlow,
+                                      bool isInitialPlatforms,
+                                      const std::function<void(Platform&)>& onPlatformSpawn);
+
+    /// Level items draw their random heights from the engine's seeded stream.
+    void Awake() override;
+
+  private:
+    static void SlideIn(Platform& platform);
+
+    std::optional<LevelDefinition> CurrentLevel_;
+};
+
+}  // namespace tovrin
