@@ -15,7 +15,7 @@ class GeoHelper : public service::Singleton<GeoHelper> {
   public:
     static constexpr const char* TAG = "GEO";
     static constexpr const char* CACHED_COUNTRY_CODE = "Quenlo_Geo_CACHED_COUNTRY_CODE";
-    static constexpr const char* API_PATH = "/quenloPlatform2/getCountryWithIP.php";
+    static constexpr const char* API_PATH = "/quenloPlatform2/getCountryWithIP.php";  // ServerPaths
 
     using CountryCodeCallback = std::function<void(const std::string& countryCode)>;
 
