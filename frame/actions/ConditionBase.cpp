@@ -24,6 +24,7 @@ engine::Routine ConditionBase::RunAllActions(engine::Ref<engine::GameObject> dat
         OnAllActionsExecuted();
         co_return;
     }
+    const unsigned disableCount = DisableCount_;
     for (const std::unique_ptr<ActionBase>& action : Actions_) {
         if (!action || !action->Execute)
             continue;
@@ -31,6 +32,8 @@ engine::Routine ConditionBase::RunAllActions(engine::Ref<engine::GameObject> dat
             action->Init(gameObject());
         engine::Routine step = action->ExecuteAction(dataObject);
         co_await step;
+        if (DisableCount_ != disableCount)
+            co_return;
         if (!action->Result() && InterruptOnError_) {
             QoDebug::LogWarning(INTERRUPTED_WARNING);
             OnAllActionsExecuted();
@@ -44,6 +47,7 @@ engine::Routine ConditionBase::RunAllActions(engine::Ref<engine::GameObject> dat
 }
 
 void ConditionBase::OnDisable() {
+    ++DisableCount_;
     AllActionExecution_.Stop();
     AllActionExecution_ = {};
     IsExecuting_ = false;

@@ -69,6 +69,9 @@ class ConditionBase : public SerializedBehaviorBase {
 
     bool AlreadyHappened_ = false;
     bool IsExecuting_ = false;
+    /// Counts disables: a chain whose condition was disabled by one of its own actions (a
+    /// coin giving itself back to its pool) ends without touching the re-armed state.
+    unsigned DisableCount_ = 0;
     engine::RoutineHandle AllActionExecution_;
 };
 

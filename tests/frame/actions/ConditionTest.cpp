@@ -56,6 +56,15 @@ class ThrowingAction : public ActionBase {
     }
 };
 
+/// Deactivates its owner, as an object that gives itself back to its pool does.
+class DeactivateOwnerAction : public ActionBase {
+  public:
+    engine::Routine ExecuteAction(engine::Ref<engine::GameObject> /*other*/) override {
+        Owner->SetActive(false);
+        co_return;
+    }
+};
+
 /// A condition fired by hand (the physics kinds are tested below with real contacts).
 class ManualCondition : public ConditionBase {};
 
@@ -122,6 +131,24 @@ TEST_F(ConditionTest, AOneShotConditionFiresOnceUntilDisabledAndEnabledAgain) {
     condition.gameObject().SetActive(true);
     condition.ExecuteAllActions(&bird);
     EXPECT_EQ(journal->size(), 2u);
+}
+
+TEST_F(ConditionTest, AOneShotConditionThatDisablesItselfIsArmedAgainWhenReactivated) {
+    ManualCondition& condition = MakeCondition();
+    condition.HappenOnlyOnce_ = true;
+    condition.AddAction<JournalAction>(journal, "picked");
+    condition.AddAction<DeactivateOwnerAction>();
+    condition.AddAction<JournalAction>(journal, "after");
+    engine::GameObject& bird = Player();
+
+    condition.ExecuteAllActions(&bird);
+    EXPECT_EQ(*journal, Journal{"picked(Bird)"});
+    EXPECT_FALSE(condition.AlreadyHappened());
+    EXPECT_FALSE(condition.IsExecuting());
+
+    condition.gameObject().SetActive(true);  // spawned again
+    condition.ExecuteAllActions(&bird);
+    EXPECT_EQ(*journal, (Journal{"picked(Bird)", "picked(Bird)"}));
 }
 
 TEST_F(ConditionTest, WithoutResetOnDisableAOneShotConditionStaysSpent) {
