@@ -1,0 +1,54 @@
+#pragma once
+// Selectable: the base of the widgets that take input (buttons, toggles, sliders, input
+// fields). It holds the interactable switch and the visual state; a press on it selects it in
+// the event system. A selectable refuses input while it, or an enclosing canvas group, is not
+// interactable.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
+  public:
+    bool interactable() const { return interactable_; }
+    /// Turning it off also releases a press in progress.
+    void SetInteractable(bool value);
+    /// Interactable itself and allowed by every enclosing canvas group.
+    bool IsInteractable() const;
+
+    /// The graphic that shows the state (tinted or swapped by the renderer), if any.
+    Graphic* targetGraphic() const { return targetGraphic_.Get(); }
+    void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
+
+    bool isPressed() const { return pressed_; }
+    bool isSelected() const { return selected_; }
+    SelectionState currentSelectionState() const;
+    /// Makes this the event system's selected object.
+    void Select();
+
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
+    void OnSelect() override { selected_ = true; }
+    void OnDeselect() override { selected_ = false; }
+    void OnDisable() override;
+
+  protected:
+    Selectable() = default;
+
+  private:
+    Ref<Graphic> targetGraphic_;
+    bool interactable_ = true;
+    bool pressed_ = false;
+    bool selected_ = false;
+};
+
+}  // namespace engine

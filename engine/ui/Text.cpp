@@ -1,0 +1,11 @@
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+Text::Text(const TextDef& def) : text_(def.text), font_(def.font), alignment_(def.alignment) {
+    SetFontSize(def.fontSize);
+    SetColor(def.color);
+    SetRaycastTarget(def.raycastTarget);
+}
+
+}  // namespace engine
