@@ -4,6 +4,7 @@
 
 #include "frame/ExceptionThrower.h"
 #include "frame/QoDebug.h"
+#include "progress/SaveDataManager.h"
 #include "progress/user/ProgressConfigSource.h"
 #include "progress/user/UserDataJson.h"
 

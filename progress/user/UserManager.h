@@ -15,10 +15,12 @@
 #include <string>
 
 #include "engine/core/Signal.h"
-#include "progress/SaveDataManager.h"
 #include "progress/user/UserData.h"
 
 namespace tovrin {
+
+template <class T>
+class SaveDataManager;
 
 class UserManager {
   public:

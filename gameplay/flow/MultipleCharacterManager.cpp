@@ -1,0 +1,86 @@
+#include "gameplay/flow/MultipleCharacterManager.h"
+
+#include "gameplay/player/PlayerController.h"
+#include "progress/skins/SkinManager.h"
+#include "progress/user/UserManager.h"
+
+namespace tovrin {
+namespace {
+
+struct CharacterEntries {
+    std::vector<std::shared_ptr<PlayerSkinAssetDefinition>> definitions;
+    std::vector<std::string> ids;  ///< kept beside the definitions: an entry may lack one
+};
+
+CharacterEntries& Entries() {
+    static CharacterEntries entries;
+    return entries;
+}
+
+bool InRange(std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < Entries().ids.size();
+}
+
+std::string CurrentSkinID() {
+    const UserData* user = UserManager::Data();
+    if (!user || user->CurrentPlayerSkin().empty())
+        return std::string(SkinManager::DEFAULT_SKIN_ID);
+    return user->CurrentPlayerSkin();
+}
+
+}  // namespace
+
+const std::vector<std::shared_ptr<PlayerSkinAssetDefinition>>&
+MultipleCharacterManager::ActiveSkinDefinitions() {
+    return Entries().definitions;
+}
+
+void MultipleCharacterManager::GenerateSkins(std::int32_t skinCount) {
+    CharacterEntries& entries = Entries();
+    entries = CharacterEntries{};
+    if (skinCount <= 0)
+        return;
+    const std::string skin = CurrentSkinID();
+    const std::shared_ptr<PlayerSkinAssetDefinition> definition = SkinManager::FindSkin(skin);
+    entries.definitions.assign(static_cast<std::size_t>(skinCount), definition);
+    entries.ids.assign(static_cast<std::size_t>(skinCount), skin);
+    MultipleCharacterGeneratedEvent::NotifyObservers(skinCount);
+}
+
+void MultipleCharacterManager::LoadSkin(PlayerController& player, std::int32_t index,
+                                        SkinLoadedCallback callback) {
+    if (!InRange(index))
+        return;
+    player.LoadSkin(Entries().ids[static_cast<std::size_t>(index)],
+                    [callback](engine::GameObject*) {
+                        if (callback)
+                            callback();
+                    });
+}
+
+std::vector<std::string> MultipleCharacterManager::ActiveSkinIds() {
+    return Entries().ids;
+}
+
+std::string MultipleCharacterManager::SkinId(std::int32_t index) {
+    return InRange(index) ? Entries().ids[static_cast<std::size_t>(index)] : std::string();
+}
+
+void MultipleCharacterManager::SkinPreview(std::int32_t index,
+                                           const std::function<void(std::string)>& callback) {
+    if (!callback)
+        return;
+    const auto& definition =
+        InRange(index) ? Entries().definitions[static_cast<std::size_t>(index)] : nullptr;
+    callback(definition ? definition->PreviewSpriteAssetReference_ : std::string());
+}
+
+std::int32_t MultipleCharacterManager::Count() {
+    return static_cast<std::int32_t>(Entries().ids.size());
+}
+
+void MultipleCharacterManager::ResetForTests() {
+    Entries() = CharacterEntries{};
+}
+
+}  // namespace tovrin
