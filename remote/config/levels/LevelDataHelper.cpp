@@ -1,6 +1,7 @@
 #include "remote/config/levels/LevelDataHelper.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "remote/config/levels/LevelConfigManager.h"
 
@@ -8,6 +9,14 @@ namespace tovrin {
 
 std::optional<LevelDefinition> LevelDataHelper::Level(std::int32_t levelID) {
     return LevelConfigManager::GetLevel(levelID);
+}
+
+LevelProgressDataPtr LevelDataHelper::DataForDefinition(const LevelDefinition* definition,
+                                                        std::int32_t worldID) {
+    if (!definition)
+        return nullptr;
+    return std::make_shared<LevelProgressData>(worldID, definition->LevelID, definition->LevelOrder,
+                                               0, definition->Life);
 }
 
 void LevelDataHelper::UpdateLevelOrder(LevelDefinition* level, const WorldDefinition* world) {

@@ -12,4 +12,11 @@ std::int32_t WorldDataHelper::NextWorld(std::int32_t worldId) {
     return WorldsConfigManager::NextWorldID(worldId);
 }
 
+std::optional<WorldProgressData> WorldDataHelper::DataForDefinition(
+    const WorldDefinition* definition) {
+    if (!definition)
+        return std::nullopt;
+    return WorldProgressData(definition->WorldID);
+}
+
 }  // namespace tovrin

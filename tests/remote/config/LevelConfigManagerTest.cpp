@@ -174,5 +174,22 @@ TEST(LevelDataHelper, TakesTheFirstPlaceOfARepeatedLevel) {
     EXPECT_EQ(level.LevelOrder, 21);
 }
 
+TEST(LevelDataHelper, MakesAProgressRecordOfALevel) {
+    LevelDefinition level;
+    level.LevelID = 14;
+    level.LevelOrder = 4;
+    level.Life = 5;
+    const LevelProgressDataPtr data = LevelDataHelper::DataForDefinition(&level, 2);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->WorldID(), 2);
+    EXPECT_EQ(data->LevelID(), 14);
+    EXPECT_EQ(data->LevelOrder(), 4);
+    EXPECT_EQ(data->StarCollected(), 0);
+    EXPECT_EQ(data->MaxLife(), 5);
+    EXPECT_EQ(data->RemainingLife(), 0) << "lives come with the attempt copy";
+    EXPECT_FALSE(data->IsCompleted());
+    EXPECT_EQ(LevelDataHelper::DataForDefinition(nullptr, 2), nullptr);
+}
+
 }  // namespace
 }  // namespace tovrin

@@ -140,5 +140,15 @@ TEST_F(WorldsConfigManagerTest, CountsNothingWithoutASystemOrTable) {
     EXPECT_EQ(WorldsConfigManager::NextWorldID(5), 0);
 }
 
+TEST(WorldDataHelper, MakesAnEmptyProgressRecordOfAWorld) {
+    WorldDefinition world(6, 2, "Canyon", true, "", "002");
+    world.UpdateLevelList({11, 12});
+    const std::optional<WorldProgressData> data = WorldDataHelper::DataForDefinition(&world);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->WorldID, 6);
+    EXPECT_EQ(data->LevelCount(), 0) << "levels join the record as they unlock";
+    EXPECT_FALSE(WorldDataHelper::DataForDefinition(nullptr).has_value());
+}
+
 }  // namespace
 }  // namespace tovrin
