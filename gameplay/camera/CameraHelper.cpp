@@ -28,13 +28,15 @@ void CameraHelper::SetFollow(engine::Transform* target) {
 }
 
 void CameraHelper::FollowLevelBounds() {
+    const GameplayEnvironment* environment = Singleton::GetInstance<GameplayEnvironment>();
+    FollowLevelBounds(environment ? environment->LevelBounds.Get() : nullptr);
+}
+
+void CameraHelper::FollowLevelBounds(LevelBounds* bounds) {
     VirtualCameraController* camera = Camera();
     if (!camera)
         return;
-    camera->SetScreenX(0.0f);
-    const GameplayEnvironment* environment = Singleton::GetInstance<GameplayEnvironment>();
-    LevelBounds* bounds = environment ? environment->LevelBounds.Get() : nullptr;
-    camera->SetFollow(bounds ? &bounds->transform() : nullptr);
+    camera->SetScreenX(0.0f).SetFollow(bounds ? &bounds->transform() : nullptr);
 }
 
 void CameraHelper::SetSmoothness(float value) {

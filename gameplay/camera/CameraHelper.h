@@ -10,6 +10,7 @@ class Transform;
 
 namespace tovrin {
 
+class LevelBounds;
 class VirtualCameraController;
 
 class CameraHelper {
@@ -22,6 +23,8 @@ class CameraHelper {
     /// Screen x 0, then follow the gameplay environment's level bounds (nothing to follow
     /// without them).
     static void FollowLevelBounds();
+    /// Screen x 0, then follow `bounds` (nothing to follow for nullptr).
+    static void FollowLevelBounds(LevelBounds* bounds);
     static void SetSmoothness(float value);
     static void EnableHorizontalFollow(bool shouldEnable);
     /// Adds / removes the player and platform layers to / from the "World" camera's mask

@@ -6,13 +6,17 @@
 #include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/player/PlayerController.h"
 #include "progress/skins/SkinManager.h"
+#include "progress/user/UserManager.h"
 
 namespace tovrin {
 
 std::string CreatePlayerCommand::SkinIDToLoad() const {
     if (!Options_.UsePersistentSkinID)
         return Options_.SkinID;
-    return std::string(SkinManager::DEFAULT_SKIN_ID);
+    const UserData* user = UserManager::Data();
+    if (!user || user->CurrentPlayerSkin().empty())
+        return std::string(SkinManager::DEFAULT_SKIN_ID);
+    return user->CurrentPlayerSkin();
 }
 
 void CreatePlayerCommand::ExecuteImpl() {

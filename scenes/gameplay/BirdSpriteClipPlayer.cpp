@@ -1,0 +1,27 @@
+#include "scenes/gameplay/BirdSpriteClipPlayer.h"
+
+namespace tovrin {
+
+void BirdSpriteClipPlayer::OnEnable() {
+    engine::Animator* animator = Source.Get();
+    if (!animator)
+        return;
+    token_ = animator->stateEntered.Subscribe(
+        [this](const engine::AnimatorStateDef& state) { Show(state); });
+    if (const engine::AnimatorStateDef* current = animator->currentState())
+        Show(*current);
+}
+
+void BirdSpriteClipPlayer::OnDisable() {
+    if (engine::Animator* animator = Source.Get())
+        animator->stateEntered.Unsubscribe(token_);
+    token_ = 0;
+}
+
+void BirdSpriteClipPlayer::Show(const engine::AnimatorStateDef& state) {
+    engine::SpriteRenderer* sprite = Sprite.Get();
+    if (sprite && !state.clip.empty())
+        sprite->SetSprite(state.clip);
+}
+
+}  // namespace tovrin

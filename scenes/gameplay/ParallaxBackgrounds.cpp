@@ -1,0 +1,123 @@
+#include "scenes/gameplay/ParallaxBackgrounds.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteIds.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/AssetManager.h"
+#include "frame/SingletonInstance.h"
+#include "gameplay/parallax/ParallaxBackgroundController.h"
+#include "gameplay/parallax/ParallaxManager.h"
+#include "scenes/gameplay/CameraRig.h"
+
+namespace tovrin {
+namespace {
+
+namespace ids = engine::SpriteIds;
+
+constexpr int kTiles = 3;
+
+struct LayerSpec {
+    const char* name;
+    std::string_view sprite;
+    int layer;
+    float multiplier;
+    float bottom;       ///< local y of the layer's origin
+    float nativeWidth;  ///< the sprite's width in world units (SpriteIds.h)
+    float drawnHeight;
+    bool pivotAtBottom;
+    engine::SpriteDrawMode mode;
+};
+
+const LayerSpec kLayers[] = {
+    {"Sky", ids::kBackgroundSky, BackgroundLayers::SKY, ParallaxBackgrounds::SKY_MULTIPLIER,
+     CameraRig::ORTHOGRAPHIC_SIZE, 16.0f / kTiles, 2.0f * CameraRig::ORTHOGRAPHIC_SIZE, false,
+     engine::SpriteDrawMode::Sliced},
+    {"Far", ids::kBackgroundFar, BackgroundLayers::FAR, ParallaxBackgrounds::FAR_MULTIPLIER, 2.5f,
+     10.24f, 3.2f, true, engine::SpriteDrawMode::Tiled},
+    {"Near", ids::kBackgroundNear, BackgroundLayers::NEAR, ParallaxBackgrounds::NEAR_MULTIPLIER,
+     2.0f, 10.24f, 2.56f, true, engine::SpriteDrawMode::Tiled},
+    {"Ground", ids::kBackgroundGround, BackgroundLayers::GROUND,
+     ParallaxBackgrounds::GROUND_MULTIPLIER, 0.0f, 10.24f,
+     ParallaxManager::BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE, true,
+     engine::SpriteDrawMode::Tiled},
+};
+
+ParallaxBackground& AddLayer(engine::GameObject& root, const LayerSpec& spec,
+                             std::string_view backgroundID) {
+    engine::GameObject& object = engine::GameObject::Create(
+        engine::GameObjectDef{.name = spec.name, .layer = spec.layer, .parent = &root.transform()});
+    object.transform().SetLocalPosition({0.0f, spec.bottom, 0.0f});
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(
+        engine::SpriteRendererDef{.sprite = ids::Background(backgroundID, spec.sprite),
+                                  .drawMode = spec.mode,
+                                  .size = {spec.nativeWidth * kTiles, spec.drawnHeight}});
+    auto& layer = object.AddComponent<ParallaxBackground>();
+    layer.Renderer = &sprite;
+    layer.ParallaxEffectMultiplierX = spec.multiplier;
+    layer.ParallaxEffectMultiplierY = 0.0f;
+    return layer;
+}
+
+engine::GameObject& BuildBackground(const engine::TemplateContext& at,
+                                    const std::string& backgroundID) {
+    engine::GameObject& root = at.CreateRoot("ParallaxBackground_" + backgroundID);
+    auto& controller = root.AddComponent<ParallaxBackgroundController>();
+    for (const LayerSpec& spec : kLayers) {
+        ParallaxBackground& layer = AddLayer(root, spec, backgroundID);
+        controller.Backgrounds.emplace_back(&layer);
+        if (spec.layer == BackgroundLayers::GROUND)
+            controller.BottomForegroundSprite = layer.Renderer;
+    }
+    return root;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& ParallaxBackgrounds::Ids() {
+    static const std::vector<std::string_view> backgrounds(ids::kWorlds.begin(),
+                                                           ids::kWorlds.end());
+    return backgrounds;
+}
+
+engine::Template ParallaxBackgrounds::BackgroundTemplate(std::string_view backgroundID) {
+    std::string id(backgroundID);
+    return engine::Template{"ParallaxBackground_" + id,
+                            [id](const engine::TemplateContext& at) -> engine::GameObject& {
+                                return BuildBackground(at, id);
+                            }};
+}
+
+void ParallaxBackgrounds::RegisterTemplates() {
+    for (std::string_view id : Ids()) {
+        engine::AssetCatalogue::RegisterTemplate(std::string(CATALOGUE_PREFIX) + std::string(id),
+                                                 BackgroundTemplate(id));
+    }
+}
+
+AssetManager& ParallaxBackgrounds::CreateBackgroundAssets(engine::Transform* parent) {
+    RegisterTemplates();
+    engine::GameObject& object = engine::GameObject::Create(
+        engine::GameObjectDef{.name = "ParallaxBackgroundAssets", .parent = parent});
+    auto database = std::make_shared<AssetDatabase>();
+    database->DatabaseName_ = std::string(ParallaxManager::PARALLAX_BACKGROUND_ASSETS);
+    for (std::string_view id : Ids()) {
+        auto definition = std::make_shared<AssetDefinition>();
+        definition->SetAssetID(std::string(id));
+        definition->AssetName_ = "ParallaxBackground_" + std::string(id);
+        definition->IsCatalogueAsset_ = true;
+        definition->AssetReference_ = std::string(CATALOGUE_PREFIX) + std::string(id);
+        database->Add(definition);
+    }
+    auto& manager = object.AddComponent<AssetManager>();
+    manager.Database_ = database;
+    SingletonInstance::RegisterOnObject(
+        manager, std::string(ParallaxManager::PARALLAX_BACKGROUND_ASSETS), false);
+    return manager;
+}
+
+}  // namespace tovrin
