@@ -2,6 +2,7 @@
 
 #include "frame/GlobalContext.h"
 #include "frame/SceneNames.h"
+#include "remote/FlightHelper.h"
 #include "scenes/SceneBuilders.h"
 
 namespace tovrin {
@@ -13,6 +14,9 @@ void RegisterGameScenes(engine::SceneRegistry& registry) {
 }
 
 void RegisterStartHooks(engine::Engine& engine) {
+    // The global context starts the Flight download as it is created, so the real downloader
+    // must be in place before the first scene loads.
+    FlightHelper::InstallInGlobalContext();
     engine.AddBeforeFirstSceneLoadHook(&GlobalContext::OnBeforeSceneLoadRuntimeMethod);
 }
 
