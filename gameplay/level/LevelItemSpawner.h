@@ -9,7 +9,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "frame/Pool.h"
-#include "frame/Pool.h"
 
 namespace tovrin {
 

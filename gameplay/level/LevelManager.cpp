@@ -28,6 +28,19 @@ std::vector<LevelItem>& LevelManager::PlatformLayerItems() {
     return CurrentLevel_ ? CurrentLevel_->PlatformList() : NoItems();
 }
 
+void LevelManager::SetupLayers() {
+    if (!CurrentLevel_)
+        return;
+    if (LevelItemManager* coins = CoinLevelItemManager.Get()) {
+        coins->InitializePools();
+        coins->Init(CurrentLevel_->CoinList());
+    }
+    if (LevelItemManager* accessories = AccessoryLevelItemManager.Get()) {
+        accessories->InitializePools();
+        accessories->Init(CurrentLevel_->AccessoryList());
+    }
+}
+
 void LevelManager::ResetLevel() {
     if (tovrin::PlatformManager* platforms = PlatformManager.Get())
         platforms->ResetPlatforms();

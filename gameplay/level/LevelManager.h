@@ -39,6 +39,10 @@ class LevelManager : public engine::Component {
     engine::Ref<LevelItemManager> CoinLevelItemManager;
     engine::Ref<LevelItemManager> AccessoryLevelItemManager;
 
+    /// The current level's layers go to their managers: the coin and accessory managers find
+    /// their pools and take the "C" and "A" groups (the platform layer is read in place).
+    void SetupLayers();
+
     /// Places the first window from slot `startFromIndex`: the first column's platform is made
     /// static (in the definition) and gets the top glow when `hasTopGlow`; with `animated`
     /// every platform but the start one slides in.
@@ -62,8 +66,7 @@ class LevelManager : public engine::Component {
     void SpawnCoinItemsFromDefinition();
     void SpawnAccessoryItemFromDefinition();
     /// Places `count` columns of the definition (see GenerateInitialPlatforms).
-    void SpawnPlatformsFromDefinition(std::int32_t count, bool hasTopGlow,
-                                      bool isInitialPlatforms,
+    void SpawnPlatformsFromDefinition(std::int32_t count, bool hasTopGlow, bool isInitialPlatforms,
                                       const std::function<void(Platform&)>& onPlatformSpawn);
 
     /// Level items draw their random heights from the engine's seeded stream.

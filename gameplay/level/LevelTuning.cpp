@@ -1,21 +1,23 @@
 #include "gameplay/level/LevelTuning.h"
 
+#include "gameplay/environment/GameConfiguration.h"
+
 namespace tovrin {
 
 float LevelTuning::LevelItemSpacing() {
-    return 4.0f;
+    return GameConfiguration::Gameplay.LevelItemSpacing;
 }
 
 float LevelTuning::LevelPreviewPositionX() {
-    return 0.0f;
+    return GameConfiguration::Gameplay.LevelPreviewPositionX;
 }
 
 float LevelTuning::LevelInitialPosition() {
-    return 0.0f;
+    return GameConfiguration::Gameplay.LevelInitialPosition;
 }
 
 float LevelTuning::PlatformSpawnAnimationDuration() {
-    return 1.0f;
+    return GameConfiguration::Animation.PlatformSpawnAnimationDuration;
 }
 
 }  // namespace tovrin
