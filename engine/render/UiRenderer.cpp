@@ -64,7 +64,6 @@ int UiRenderer::DrawCanvas(Canvas& canvas) {
         Color tint = Color::white();
         switch (selectable->currentSelectionState()) {
             case SelectionState::Highlighted:
-            case SelectionState::Selected:
                 tint = {0.96f, 0.96f, 0.96f, 1.0f};
                 break;
             case SelectionState::Pressed:
@@ -73,6 +72,7 @@ int UiRenderer::DrawCanvas(Canvas& canvas) {
             case SelectionState::Disabled:
                 tint = {0.78f, 0.78f, 0.78f, 0.5f};
                 break;
+            case SelectionState::Selected:  // no keyboard focus on a phone: looks normal
             case SelectionState::Normal:
                 break;
         }

@@ -8,7 +8,8 @@
 //          (horizontal, vertical, radial 90/180/360); alpha times the canvas groups' alpha.
 //   Text   through TextRenderer, its font size in canvas units scaled to pixels.
 // A selectable's target graphic (or the graphic on its own object) is tinted by its state:
-// highlighted 0.96, pressed 0.78, disabled 0.78 at half alpha.
+// highlighted 0.96, pressed 0.78, disabled 0.78 at half alpha (selected looks normal: a phone
+// has no keyboard focus to show).
 
 #include <vector>
 

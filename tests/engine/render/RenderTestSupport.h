@@ -31,7 +31,6 @@ namespace engine::test {
 /// An opaque white test sprite, 10 × 10 pixels, 10 pixels per unit (1 × 1 world unit).
 inline constexpr std::string_view kTestWhite = "test/white";
 
-
 class RenderTest : public ::testing::Test {
   protected:
     RenderTest() {
