@@ -1,17 +1,27 @@
 #include "gameplay/actions/GameplayLinks.h"
 
-#include "engine/haptics/Haptics.h"
+#include "frame/Singleton.h"
+#include "gameplay/camera/VibrationSystem.h"
+#include "gameplay/environment/GameplayEnvironment.h"
 #include "gameplay/level/LevelBounds.h"
-#include "remote/config/EnableFeatureConfigValue.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/player/PlayerPositionTracker.h"
+#include "progress/levelprogress/LevelProgressListener.h"
+#include "progress/rewards/RewardSystem.h"
 
 namespace tovrin {
 
-bool GameplayLinks::GiveCoins(std::int32_t /*amount*/, std::string_view /*rewardSource*/,
-                              bool /*writeToDisk*/) {
-    return false;
+bool GameplayLinks::GiveCoins(std::int32_t amount, std::string_view rewardSource,
+                              bool writeToDisk) {
+    if (!RewardManager::CurrentRewardSystem())
+        return false;
+    RewardManager::GiveCoins(amount, rewardSource, writeToDisk);
+    return true;
 }
 
-void GameplayLinks::AddStarCollected(std::int32_t /*amount*/) {}
+void GameplayLinks::AddStarCollected(std::int32_t amount) {
+    LevelProgressListener::AddStarCollected(amount);
+}
 
 bool GameplayLinks::OnPlayerDeath(engine::GameObject& /*player*/,
                                   engine::Vector3 /*deathFxPosition*/) {
@@ -35,24 +45,33 @@ void GameplayLinks::UpdateCompleteLevelSkinProgress() {}
 void GameplayLinks::PlayAudio(std::string_view /*audioName*/) {}
 
 void GameplayLinks::Vibrate(std::int64_t milliseconds) {
-    if (EnableFeatureConfigValue::IsVibrationEnabled())
-        engine::Haptics::Vibrate(milliseconds);
-}
-
-bool GameplayLinks::IsPlayer(const engine::GameObject* object) {
-    return object && object->CompareTag("Player");
-}
-
-engine::GameObject* GameplayLinks::TrackedPlayer() {
-    return engine::GameObject::FindWithTag("Player");
-}
-
-bool GameplayLinks::DisablePlayerInputAndPhysics(engine::GameObject& /*player*/) {
-    return false;
+    VibrationSystem::VibrateWithDuration(milliseconds);
 }
 
 LevelBounds* GameplayLinks::FindLevelBounds() {
+    if (const GameplayEnvironment* environment = Singleton::GetInstance<GameplayEnvironment>()) {
+        if (LevelBounds* bounds = environment->LevelBounds.Get())
+            return bounds;
+    }
     return engine::FindObjectOfType<LevelBounds>();
+}
+
+bool GameplayLinks::IsPlayer(const engine::GameObject* object) {
+    return object && object->GetComponent<PlayerController>();
+}
+
+engine::GameObject* GameplayLinks::TrackedPlayer() {
+    const PlayerPositionTracker* tracker = PlayerPositionTracker::CurrentOrNull();
+    return tracker ? tracker->Player() : nullptr;
+}
+
+bool GameplayLinks::DisablePlayerInputAndPhysics(engine::GameObject& player) {
+    PlayerController* controller = player.GetComponent<PlayerController>();
+    if (!controller)
+        return false;
+    controller->DisableInput();
+    controller->DisablePhysicsSimulation();
+    return true;
 }
 
 }  // namespace tovrin

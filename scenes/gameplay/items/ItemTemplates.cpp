@@ -14,6 +14,7 @@
 #include "gameplay/actions/CoinLevelItem.h"
 #include "gameplay/actions/GenericActions.h"
 #include "gameplay/actions/PlatformActions.h"
+#include "gameplay/camera/CameraBoundaryHandler.h"
 #include "gameplay/level/LevelItemPoolNames.h"
 #include "gameplay/level/PlatformSlideAnimation.h"
 #include "gameplay/platforms/Platform.h"
@@ -86,7 +87,8 @@ Platform& BuildPlatformBody(engine::GameObject& root, PlatformType type, std::st
     engine::BoxCollider2DDef box;
     box.size = {width, ItemDimensions::PLATFORM_THICKNESS};
     box.offset = {0.0f, -ItemDimensions::PLATFORM_THICKNESS * 0.5f};
-    box.material.friction = 0.0f;  // the bird lands by its own action, it never slides
+    // Friction carries a bird standing on a moving platform along with it.
+    box.material.friction = 1.0f;
     auto& collider = root.AddComponent<engine::BoxCollider2D>(box);
 
     engine::GameObject& visual = Child(root, "Visual");
@@ -106,6 +108,8 @@ Platform& BuildPlatformBody(engine::GameObject& root, PlatformType type, std::st
     platform.TopGlow = &glow;
 
     root.AddComponent<PlatformSlideAnimation>().Visual = &visual;
+    // A rewarded landing pushes the camera's right boundary ahead of this platform.
+    root.AddComponent<CameraBoundaryHandler>();
     AddTouchCondition(root).AddAction<SpawnPlatformAction>();
     return platform;
 }

@@ -128,7 +128,7 @@ class GameplayTest : public ::testing::Test {
         engine::CircleCollider2DDef circle;
         circle.radius = kBirdRadius;
         circle.offset = {0.0f, kBirdRadius};
-        circle.material.friction = 0.0f;
+        circle.material.friction = 0.4f;
         bird.AddComponent<engine::CircleCollider2D>(circle);
         return bird;
     }
