@@ -39,12 +39,13 @@ void PlayerController::BecomeAirborne() {
         audio->OnFlap();
 }
 
-bool PlayerController::IsRelanded(const Platform& platform) const {
+bool PlayerController::IsRelanded(const engine::Component& platform) const {
     const engine::GameObject* current = CurrentPlatform.Get();
     if (!current)
         return false;
     const Platform* currentPlatform = current->GetComponent<Platform>();
-    return currentPlatform && currentPlatform->Index >= platform.Index;
+    const Platform* touched = platform.GetComponent<Platform>();
+    return currentPlatform && touched && currentPlatform->Index >= touched->Index;
 }
 
 bool PlayerController::IsInFirstPlatform() const {

@@ -25,8 +25,6 @@
 
 namespace tovrin {
 
-class Platform;
-
 class PlayerController : public BehaviorBase {
   public:
     static constexpr const char* FullTypeName = "Tovrin.Gameplay.PlayerController";
@@ -64,9 +62,10 @@ class PlayerController : public BehaviorBase {
     void PlayFlapAnimation() { Animation.Flap(); }
     void PlayDieAnimation(engine::Vector3 deathFxPosition) { Animation.Die(deathFxPosition); }
 
-    /// True when the current platform's index is at least `platform`'s (a platform passed
-    /// already).
-    bool IsRelanded(const Platform& platform) const;
+    /// True when the current platform's index is at least that of `platform` (a Platform, or
+    /// a component on a platform's object): a platform passed already. False when either has
+    /// no Platform.
+    bool IsRelanded(const engine::Component& platform) const;
     /// True without a current platform, without its Platform, or on index 0.
     bool IsInFirstPlatform() const;
 
