@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "remote/config/PlayerSkinRewardConfigValue.h"
+#include "remote/config/PlayerSkinUnlockRulesConfigValue.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
 namespace tovrin {
@@ -52,6 +53,34 @@ TEST_F(PlayerConfigValueTest, NamesTheCharacterOfAReward) {
     for (const std::string reward : {"ghost", "blank", "unknown", "Robin"}) {
         EXPECT_FALSE(PlayerSkinRewardConfigValue::GetPlayerID(reward).has_value()) << reward;
     }
+}
+
+TEST_F(PlayerConfigValueTest, ReadsEveryUnlockRuleInTableOrder) {
+    UseFlight({{"CharacterSkinUnlockRules",
+                "pk_UnlockRuleID=rule_owl;RuleType=purchase;IsEnabled=1;PreviewSpriteID=p4;"
+                "IsPurchaseable=true;PurchaseCost=400;RequiredProgress=1;Order=4;RewardID=owl;"},
+               {"CharacterSkinUnlockRules", "pk_UnlockRuleID=rule_bare;"},
+               {"CharacterSkinUnlockRules",
+                "pk_UnlockRuleID=rule_odd;PurchaseCost=lots;IsEnabled=sometimes;Order=-2;"}});
+    EXPECT_FALSE(PlayerSkinUnlockRulesConfigValue::GetAllRules().has_value()) << "no ConfigSystem";
+    AddConfigSystem();
+    const auto rules = PlayerSkinUnlockRulesConfigValue::GetAllRules();
+    ASSERT_TRUE(rules.has_value());
+    ASSERT_EQ(rules->size(), 3u);
+    EXPECT_EQ((*rules)[0], (PlayerSkinUnlockRuleConfig{"rule_owl", "purchase", true, "p4", true,
+                                                       400, 1, 4, "owl"}));
+    EXPECT_EQ((*rules)[1], PlayerSkinUnlockRuleConfig{"rule_bare"}) << "missing columns: defaults";
+    EXPECT_EQ((*rules)[2],
+              (PlayerSkinUnlockRuleConfig{"rule_odd", "", false, "", false, 0, 0, -2, ""}))
+        << "unreadable columns: defaults";
+}
+
+TEST_F(PlayerConfigValueTest, ReadsNoUnlockRulesFromAFlightWithoutTheTable) {
+    AddConfigSystem();
+    UseFlight({{"Characters", "pk_CharacterID=1;"}});
+    const auto rules = PlayerSkinUnlockRulesConfigValue::GetAllRules();
+    ASSERT_TRUE(rules.has_value());
+    EXPECT_TRUE(rules->empty());
 }
 
 }  // namespace
