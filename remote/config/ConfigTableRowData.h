@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "remote/FlightRowData.h"
 #include "remote/FlightTableData.h"
