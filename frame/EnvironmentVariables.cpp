@@ -89,9 +89,9 @@ void ReadPlatformSetting(const engine::JsonRecord& json, EnvironmentVariables& t
     if (it == json.end())
         return;
     if (it->is_number_integer() && (*it == 0 || *it == 1)) {
-        target.editorPlatformSetting = it->get<int>() == 0 ? Platform::Android : Platform::iOS;
+        target.editorPlatformSetting = it->get<int>() == 0 ? Quenlo::Platform::Android : Quenlo::Platform::iOS;
     } else if (it->is_string() && (*it == "Android" || *it == "iOS")) {
-        target.editorPlatformSetting = *it == "Android" ? Platform::Android : Platform::iOS;
+        target.editorPlatformSetting = *it == "Android" ? Quenlo::Platform::Android : Quenlo::Platform::iOS;
     } else {
         WarnWrongType("editorPlatformSetting");
     }
@@ -185,7 +185,7 @@ PlatformData EnvironmentVariables::CurrentPlatform() const {
     const EnvironmentRuntime::Os os = Runtime().os;
     if (os == EnvironmentRuntime::Os::Android)
         return android;
-    if (os != EnvironmentRuntime::Os::iOS && editorPlatformSetting == Platform::Android) {
+    if (os != EnvironmentRuntime::Os::iOS && editorPlatformSetting == Quenlo::Platform::Android) {
         return android;
     }
     return ios;

@@ -36,7 +36,7 @@ class EnvironmentVariables {
     static constexpr const char* RESOURCE_NAME = "EnvironmentVariables";
 
     // Fields in asset order, with the defaults of a new asset.
-    Platform editorPlatformSetting = Platform::Android;
+    Quenlo::Platform editorPlatformSetting = Quenlo::Platform::Android;
     bool isDebugBuild = true;
     PlatformData android;
     PlatformData ios;

@@ -6,8 +6,11 @@
 
 namespace tovrin {
 
-/// The store platform a record belongs to (numeric values are the stored form).
+namespace Quenlo {
+/// The store platform a record belongs to (numeric values are the stored form). It lives in
+/// the service layer's namespace because the game's `Platform` is the platform component.
 enum class Platform { Android = 0, iOS = 1 };
+}  // namespace Quenlo
 
 struct PlatformData {
     std::string appName;

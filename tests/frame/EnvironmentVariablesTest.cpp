@@ -13,7 +13,7 @@ using EnvironmentVariablesTest = testing::EnvironmentFixture;
 
 TEST_F(EnvironmentVariablesTest, ANewAssetHasTheDocumentedDefaults) {
     const EnvironmentVariables e;
-    EXPECT_EQ(e.editorPlatformSetting, Platform::Android);
+    EXPECT_EQ(e.editorPlatformSetting, Quenlo::Platform::Android);
     EXPECT_TRUE(e.isDebugBuild);
     EXPECT_TRUE(e.ShouldLogDebugInfo());
     EXPECT_TRUE(e.ShouldEncryptSaveData());
@@ -43,7 +43,7 @@ TEST_F(EnvironmentVariablesTest, JsonOverridesTheDefaultsFieldByField) {
         "testId": "abc", "rateMeFlightColumn": "col",
         "ios": {"appName": "birdy", "privateKey2": "k2"}})");
     ASSERT_TRUE(e.has_value());
-    EXPECT_EQ(e->editorPlatformSetting, Platform::iOS);
+    EXPECT_EQ(e->editorPlatformSetting, Quenlo::Platform::iOS);
     EXPECT_FALSE(e->ShouldLogDebugInfo());
     EXPECT_TRUE(e->EnableFlightLastHash());
     EXPECT_TRUE(e->ShouldEncryptSaveData());  // untouched default
@@ -84,7 +84,7 @@ TEST_F(EnvironmentVariablesTest, WrongTypesKeepTheDefaultAndNameOnlyTheKey) {
         const auto e = EnvironmentVariables::FromJsonText(c.json);
         ASSERT_TRUE(e.has_value());
         EXPECT_TRUE(e->debugLog);
-        EXPECT_EQ(e->editorPlatformSetting, Platform::Android);
+        EXPECT_EQ(e->editorPlatformSetting, Quenlo::Platform::Android);
         EXPECT_EQ(e->SaveDataAesKey(), "");
         ASSERT_EQ(capture.Lines().size(), 1u);
         EXPECT_NE(capture.Lines()[0].line.find(c.ignoredKey), std::string::npos);
@@ -102,16 +102,16 @@ TEST_F(EnvironmentVariablesTest, TextThatIsNotAJsonObjectIsRejected) {
 struct PlatformCase {
     const char* name;
     EnvironmentRuntime::Os os;
-    Platform editorSetting;
+    Quenlo::Platform editorSetting;
     const char* expectedAppName;
 };
 
 TEST_F(EnvironmentVariablesTest, CurrentPlatformFollowsTheDeviceThenTheEditorSetting) {
     const PlatformCase cases[] = {
-        {"Android device, setting iOS", EnvironmentRuntime::Os::Android, Platform::iOS, "droid"},
-        {"iOS device, setting Android", EnvironmentRuntime::Os::iOS, Platform::Android, "apple"},
-        {"desktop, setting iOS", EnvironmentRuntime::Os::Desktop, Platform::iOS, "apple"},
-        {"desktop, setting Android", EnvironmentRuntime::Os::Desktop, Platform::Android, "droid"},
+        {"Android device, setting iOS", EnvironmentRuntime::Os::Android, Quenlo::Platform::iOS, "droid"},
+        {"iOS device, setting Android", EnvironmentRuntime::Os::iOS, Quenlo::Platform::Android, "apple"},
+        {"desktop, setting iOS", EnvironmentRuntime::Os::Desktop, Quenlo::Platform::iOS, "apple"},
+        {"desktop, setting Android", EnvironmentRuntime::Os::Desktop, Quenlo::Platform::Android, "droid"},
     };
     for (const PlatformCase& c : cases) {
         SCOPED_TRACE(c.name);

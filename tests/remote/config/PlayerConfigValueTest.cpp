@@ -69,7 +69,9 @@ TEST_F(PlayerConfigValueTest, ReadsEveryUnlockRuleInTableOrder) {
     ASSERT_EQ(rules->size(), 3u);
     EXPECT_EQ((*rules)[0], (PlayerSkinUnlockRuleConfig{"rule_owl", "purchase", true, "p4", true,
                                                        400, 1, 4, "owl"}));
-    EXPECT_EQ((*rules)[1], PlayerSkinUnlockRuleConfig{"rule_bare"}) << "missing columns: defaults";
+    PlayerSkinUnlockRuleConfig bare;
+    bare.UnlockRuleID = "rule_bare";
+    EXPECT_EQ((*rules)[1], bare) << "missing columns: defaults";
     EXPECT_EQ((*rules)[2],
               (PlayerSkinUnlockRuleConfig{"rule_odd", "", false, "", false, 0, 0, -2, ""}))
         << "unreadable columns: defaults";
