@@ -1,14 +1,17 @@
 #include "app/game/App.h"
 
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 #include "app/game/GameWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
+#include "engine/net/WebRequest.h"
 #include "engine/storage/DataPaths.h"
 #include "frame/EventCenter.h"
 #include "frame/FrameEvents.h"
@@ -67,6 +70,24 @@ bool FramesLeft(const AppOptions& options, const RunRecorder& recorder) {
     return !options.frames || recorder.frames() < *options.frames;
 }
 
+/// A headless run steps frames far faster than real time, so a reply (the start-up Flight
+/// download above all) may still be on its way when the last frame ends. Give outstanding
+/// requests a short real-time grace, stepping frames so their replies are applied and cached.
+/// The summary is taken before this, so it never depends on network timing.
+void FinishOutstandingRequests(engine::Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kGrace = std::chrono::seconds(5);
+    const auto deadline = Clock::now() + kGrace;
+    bool stepAfterLastReply = false;
+    while ((engine::WebRequest::InFlightCount() > 0 || stepAfterLastReply) && !stopRequested &&
+           Clock::now() < deadline) {
+        stepAfterLastReply = engine::WebRequest::InFlightCount() > 0;
+        engine.Step();
+        if (stepAfterLastReply)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 }  // namespace
 
 int App::Run(const std::vector<std::string>& args) {
@@ -114,10 +135,11 @@ int App::RunGame(const AppOptions& options) {
                 window->WaitForNextFrame(engine::Application::targetFrameRate());
             }
         }
-        if (!engine.QuitRequested())
-            engine.Quit();
         if (options.summary)
             summary = RunSummary::ToJsonLine();
+        FinishOutstandingRequests(engine);
+        if (!engine.QuitRequested())
+            engine.Quit();
     }
     if (options.summary)
         out_ << summary << std::endl;
