@@ -1,7 +1,7 @@
 #pragma once
-// The bird's flight tuning: the values given to a launch, a flap and a glide. The defaults
-// assume a bird of mass 1 (see the bird template): a force of 800 applied over one 0.02 s
-// physics step is an impulse of 16 N s, so a launch starts the bird upwards at 16 m/s.
+// The bird's flight tuning: the values given to a launch, a flap and a glide. A force is
+// applied over one 0.02 s physics step: 800 N is an impulse of 16 N s, which starts the bird
+// of the shipped template (0.8 kg, see scenes/gameplay/BirdTemplate.h) upwards at 20 m/s.
 
 namespace tovrin {
 

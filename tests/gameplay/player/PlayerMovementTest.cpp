@@ -19,7 +19,7 @@ using testing::Switch;
 
 /// Velocity after one 0.02 s step from rest under gravity, an impulse of force * step and the
 /// body's drag (Box2D integrates the forces, then damps).
-float VerticalSpeedAfterOneStep(float force, float mass = 1.0f, float drag = 1.0f) {
+float VerticalSpeedAfterOneStep(float force, float mass = BirdTemplate::MASS, float drag = 1.0f) {
     const float h = 0.02f;
     return (force / mass - kBirdGravity) * h / (1.0f + h * drag);
 }
