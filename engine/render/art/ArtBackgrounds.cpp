@@ -3,10 +3,12 @@
 // skylines are sums of whole-period sines and every detail is drawn again one period away
 // when it crosses an edge.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/render/SpriteIds.h"
 #include "engine/render/art/ArtKit.h"
@@ -84,10 +86,42 @@ void Wrapped(float x, float half, const std::function<void(float)>& draw) {
         draw(-kPeriod);
 }
 
-/// Region below a height function, slope taken numerically.
-float BelowFunction(Vector2 p, const std::function<float(float)>& height) {
-    const float slope = (height(p.x + 0.5f) - height(p.x - 0.5f));
-    return BelowCurve(p, height(p.x), slope);
+/// A height function sampled once per pixel column (heights and slopes), so filling the
+/// region below it costs a lookup per pixel; `top` and `bottom` bound the curve.
+struct Curve {
+    std::vector<float> height;
+    std::vector<float> slope;
+    float top = 1e9f;
+    float bottom = -1e9f;
+
+    explicit Curve(const std::function<float(float)>& f) {
+        for (int x = 0; x < kLayerWidth; ++x) {
+            const float c = static_cast<float>(x) + 0.5f;
+            height.push_back(f(c));
+            slope.push_back(f(c + 0.5f) - f(c - 0.5f));
+            top = std::min(top, height.back());
+            bottom = std::max(bottom, height.back());
+        }
+    }
+    float At(float x) const { return height[Column(x)]; }
+    /// Signed distance of the region below the curve.
+    float Below(Vector2 p) const {
+        const std::size_t i = Column(p.x);
+        return BelowCurve(p, height[i], slope[i]);
+    }
+    /// Rows from just above the curve down to the bottom of the picture.
+    Area Under() const { return {0, top - 2, kPeriod, 1e9f}; }
+    /// Rows within `margin` of the curve.
+    Area Near(float margin) const { return {0, top - margin, kPeriod, bottom + margin}; }
+
+  private:
+    static std::size_t Column(float x) {
+        return static_cast<std::size_t>(std::clamp(static_cast<int>(x), 0, kLayerWidth - 1));
+    }
+};
+
+Curve CurveOf(const Skyline& skyline) {
+    return Curve([&skyline](float x) { return skyline.Height(x); });
 }
 
 void PaintSky(PixelBuffer& px, const WorldLook& look) {
@@ -96,7 +130,8 @@ void PaintSky(PixelBuffer& px, const WorldLook& look) {
         const float t = (y + 0.5f) / static_cast<float>(px.height());
         const Color c =
             t < 0.55f ? Mix(top, mid, t / 0.55f) : Mix(mid, bottom, (t - 0.55f) / 0.45f);
-        for (int x = 0; x < px.width(); ++x) px.Set(x, y, Rgba8::From(c));
+        const Rgba8 row = Rgba8::From(c);
+        for (int x = 0; x < px.width(); ++x) px.Set(x, y, row);
     }
     if (look.theme != Theme::Snow)
         return;
@@ -170,35 +205,35 @@ void PaintFar(PixelBuffer& px, const WorldLook& look) {
         const float y = rng.Range(40, 120), s = rng.Range(0.7f, 1.2f);
         PaintCloud(px, {x, y}, s, Hex(look.cloud, look.theme == Theme::Snow ? 0.5f : 0.95f));
     }
-    const auto back = FarRange(look, 215, 55, 1);
-    const auto front = FarRange(look, 265, 45, 2);
+    const Curve back(FarRange(look, 215, 55, 1));
+    const Curve front(FarRange(look, 265, 45, 2));
     Fill(
-        px, [&](Vector2 p) { return BelowFunction(p, back); },
-        VerticalGradient(150, Shade(Hex(look.farBack), 0.1f), 320, Hex(look.farBack)));
+        px, [&](Vector2 p) { return back.Below(p); },
+        VerticalGradient(150, Shade(Hex(look.farBack), 0.1f), 320, Hex(look.farBack)),
+        back.Under());
     if (look.theme == Theme::Snow) {
         // Snow caps on the back range.
-        Fill(
-            px, [&](Vector2 p) { return Intersect(BelowFunction(p, back), p.y - 205); },
-            Solid(Hex(0xF2F6FF, 0.9f)));
+        Fill(px, [&](Vector2 p) { return Intersect(back.Below(p), p.y - 205); },
+             Solid(Hex(0xF2F6FF, 0.9f)), {0, back.top - 2, kPeriod, 206});
     }
     Fill(
-        px, [&](Vector2 p) { return BelowFunction(p, front); },
+        px, [&](Vector2 p) { return front.Below(p); },
         VerticalGradient(210, Shade(Hex(look.farFront), 0.08f), 320,
-                         Shade(Hex(look.farFront), -0.08f)));
+                         Shade(Hex(look.farFront), -0.08f)),
+        front.Under());
     if (look.theme == Theme::Snow)
-        Fill(
-            px, [&](Vector2 p) { return Intersect(BelowFunction(p, front), p.y - 245); },
-            Solid(Hex(0xF2F6FF, 0.85f)));
+        Fill(px, [&](Vector2 p) { return Intersect(front.Below(p), p.y - 245); },
+             Solid(Hex(0xF2F6FF, 0.85f)), {0, front.top - 2, kPeriod, 246});
 }
 
 void PaintRoundTree(PixelBuffer& px, const WorldLook& look, Vector2 base, float s, float dx) {
     const Vector2 b = base + Vector2{dx, 0};
-    FillOutlined(
-        px,
-        [=](Vector2 p) {
-            return RoundedBox(p, b - Vector2{0, 14 * s}, {4 * s, 15 * s}, 2 * s);
-        },
-        Solid(Hex(0x7A4E2C)), Hex(0x4A2E18), 1.5f);
+    FillOutlined(px,
+                 [=](Vector2 p) {
+                     return RoundedBox(p, b - Vector2{0, 14 * s}, {4 * s, 15 * s}, 2 * s);
+                 },
+                 Solid(Hex(0x7A4E2C)), Hex(0x4A2E18), 1.5f,
+                 {b.x - 8 * s, b.y - 32 * s, b.x + 8 * s, b.y + 4});
     auto crown = [=](Vector2 p) {
         float d = Circle(p, b - Vector2{0, 42 * s}, 18 * s);
         d = SmoothUnion(d, Circle(p, b - Vector2{-12 * s, 30 * s}, 13 * s), 5);
@@ -234,12 +269,12 @@ void PaintCactus(PixelBuffer& px, const WorldLook& look, Vector2 base, float s, 
 
 void PaintPine(PixelBuffer& px, const WorldLook& look, Vector2 base, float s, float dx) {
     const Vector2 b = base + Vector2{dx, 0};
-    FillOutlined(
-        px,
-        [=](Vector2 p) {
-            return RoundedBox(p, b - Vector2{0, 6 * s}, {3.5f * s, 8 * s}, 1);
-        },
-        Solid(Hex(0x5A3A24)), Hex(0x2A1A10), 1.2f);
+    FillOutlined(px,
+                 [=](Vector2 p) {
+                     return RoundedBox(p, b - Vector2{0, 6 * s}, {3.5f * s, 8 * s}, 1);
+                 },
+                 Solid(Hex(0x5A3A24)), Hex(0x2A1A10), 1.2f,
+                 {b.x - 8 * s, b.y - 18 * s, b.x + 8 * s, b.y + 4});
     for (int tier = 0; tier < 3; ++tier) {
         const float y = b.y - (12 + 14 * tier) * s, w = (22 - 5 * tier) * s, h = 26 * s;
         const std::array<Vector2, 3> tri = {Vector2{b.x - w, y}, Vector2{b.x, y - h},
@@ -273,32 +308,34 @@ void PaintNear(PixelBuffer& px, const WorldLook& look) {
                 PaintPine(px, look, base, s, dx);
         });
     }
+    const Curve curve = CurveOf(hills);
     Fill(
-        px, [&](Vector2 p) { return hills.Below(p); },
-        VerticalGradient(110, Hex(look.nearTop), 256, Hex(look.nearBottom)));
+        px, [&](Vector2 p) { return curve.Below(p); },
+        VerticalGradient(110, Hex(look.nearTop), 256, Hex(look.nearBottom)), curve.Under());
     // A light rim along the hill tops.
     Fill(
-        px, [&](Vector2 p) { return std::fabs(hills.Below(p) + 2.5f) - 1.5f; },
-        Solid(Shade(Hex(look.nearTop), 0.3f)));
+        px, [&](Vector2 p) { return std::fabs(curve.Below(p) + 2.5f) - 1.5f; },
+        Solid(Shade(Hex(look.nearTop), 0.3f)), curve.Near(6));
 }
 
 void PaintGround(PixelBuffer& px, const WorldLook& look) {
-    const Skyline edge{22, kPeriod, {{3, 16, 0.0f}, {1.5f, 41, 1.0f}}};
+    const Curve edge = CurveOf({22, kPeriod, {{3, 16, 0.0f}, {1.5f, 41, 1.0f}}});
     Fill(
         px, [&](Vector2 p) { return edge.Below(p); },
-        VerticalGradient(16, Hex(look.groundBody), 96, Shade(Hex(look.groundBody), -0.2f)));
+        VerticalGradient(16, Hex(look.groundBody), 96, Shade(Hex(look.groundBody), -0.2f)),
+        edge.Under());
     // Top band: grass, sand crest or snow.
-    Fill(
-        px, [&](Vector2 p) { return Intersect(edge.Below(p), p.y - (edge.Height(p.x) + 12)); },
-        VerticalGradient(14, Shade(Hex(look.groundTop), 0.15f), 40, Hex(look.groundTop)));
-    Fill(
-        px, [&](Vector2 p) { return std::fabs(p.y - (edge.Height(p.x) + 12.5f)) - 1.2f; },
-        Solid(Hex(look.groundLine)));
+    Fill(px, [&](Vector2 p) { return Intersect(edge.Below(p), p.y - (edge.At(p.x) + 12)); },
+         VerticalGradient(14, Shade(Hex(look.groundTop), 0.15f), 40, Hex(look.groundTop)),
+         {0, edge.top - 2, kPeriod, edge.bottom + 14});
+    Fill(px, [&](Vector2 p) { return std::fabs(p.y - (edge.At(p.x) + 12.5f)) - 1.2f; },
+         Solid(Hex(look.groundLine)), {0, edge.top + 9, kPeriod, edge.bottom + 16});
     // Strata lines that repeat with the tile.
     for (float y : {56.0f, 76.0f}) {
-        const Skyline line{y, kPeriod, {{2.5f, 9, y * 0.1f}}};
-        Fill(px, [&](Vector2 p) { return std::fabs(line.Below(p)) - 0.9f; },
-             Solid(Shade(Hex(look.groundBody), -0.28f)), {0, y - 6, kPeriod, y + 6});
+        const Curve line = CurveOf({y, kPeriod, {{2.5f, 9, y * 0.1f}}});
+        Fill(
+            px, [&](Vector2 p) { return std::fabs(line.Below(p)) - 0.9f; },
+            Solid(Shade(Hex(look.groundBody), -0.28f)), line.Near(3));
     }
 }
 

@@ -127,8 +127,8 @@ void PaintFace(PixelBuffer& px, const BirdPalette& pal, const Pose& pose) {
     if (pose.dead) {
         for (auto [a, b] : {std::pair{Vector2{55, 28}, Vector2{65, 38}},
                             std::pair{Vector2{65, 28}, Vector2{55, 38}}})
-            Fill(px, [a = a, b = b](Vector2 p) { return Capsule(p, a, b, 2.0f); }, Solid(Hex(pal.outline)),
-                 {48, 20, 72, 46});
+            Fill(px, [a = a, b = b](Vector2 p) { return Capsule(p, a, b, 2.0f); },
+                 Solid(Hex(pal.outline)), {48, 20, 72, 46});
         return;
     }
     FillOutlined(px,

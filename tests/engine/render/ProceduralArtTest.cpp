@@ -39,6 +39,17 @@ std::vector<std::string> NamedIds() {
     return ids;
 }
 
+/// One library with every sprite registered, shared by the read-only checks (painting is the
+/// slow part).
+SpriteLibrary& Painted() {
+    static SpriteLibrary* library = [] {
+        auto* made = new SpriteLibrary;
+        ProceduralArt::RegisterAll(*made);
+        return made;
+    }();
+    return *library;
+}
+
 TEST(ProceduralArt, RegistersEveryIdOfTheIdHeaderAndNothingElse) {
     SpriteLibrary library;
     const int count = ProceduralArt::RegisterAll(library);
@@ -49,8 +60,7 @@ TEST(ProceduralArt, RegistersEveryIdOfTheIdHeaderAndNothingElse) {
 }
 
 TEST(ProceduralArt, EverySpritePaintsVisiblePixelsAtItsDeclaredSize) {
-    SpriteLibrary library;
-    ProceduralArt::RegisterAll(library);
+    SpriteLibrary& library = Painted();
     for (const std::string& id : library.ids()) {
         const SpriteInfo* info = library.Find(id);
         const PixelBuffer* pixels = library.Pixels(id);
@@ -64,16 +74,14 @@ TEST(ProceduralArt, EverySpritePaintsVisiblePixelsAtItsDeclaredSize) {
 }
 
 TEST(ProceduralArt, PaintsTheSamePixelsEveryTime) {
-    SpriteLibrary first, second;
-    ProceduralArt::RegisterAll(first);
+    SpriteLibrary second;
     ProceduralArt::RegisterAll(second);
-    for (const std::string& id : first.ids())
-        EXPECT_EQ(first.Pixels(id)->Hash(), second.Pixels(id)->Hash()) << id;
+    for (const std::string& id : Painted().ids())
+        EXPECT_EQ(Painted().Pixels(id)->Hash(), second.Pixels(id)->Hash()) << id;
 }
 
 TEST(ProceduralArt, SkinsAndWorldsHaveDistinctPictures) {
-    SpriteLibrary library;
-    ProceduralArt::RegisterAll(library);
+    SpriteLibrary& library = Painted();
     std::set<std::uint64_t> birds, skies;
     for (auto skin : SpriteIds::kBirdSkins)
         birds.insert(library.Pixels(SpriteIds::Bird(skin, SpriteIds::kBirdIdle))->Hash());
@@ -85,8 +93,7 @@ TEST(ProceduralArt, SkinsAndWorldsHaveDistinctPictures) {
 }
 
 TEST(ProceduralArt, BackgroundLayersTileWithoutASeam) {
-    SpriteLibrary library;
-    ProceduralArt::RegisterAll(library);
+    SpriteLibrary& library = Painted();
     for (auto world : SpriteIds::kWorlds) {
         for (auto layer : {SpriteIds::kBackgroundFar, SpriteIds::kBackgroundNear,
                            SpriteIds::kBackgroundGround}) {
@@ -112,8 +119,7 @@ TEST(ProceduralArt, BackgroundLayersTileWithoutASeam) {
 }
 
 TEST(ProceduralArt, ContactSheetIsWrittenAsAReadablePng) {
-    SpriteLibrary library;
-    ProceduralArt::RegisterAll(library);
+    SpriteLibrary& library = Painted();
     const PixelBuffer sheet = ProceduralArt::PaintSheet(library, ProceduralArt::AllIds());
     const char* wanted = std::getenv("TOVRIN_ART_SHEET");
     const std::string path =
