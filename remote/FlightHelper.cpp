@@ -99,6 +99,20 @@ void FlightHelper::OnFlightDownloaded(bool isSuccess, const std::string& result,
     }
 }
 
+const char* FlightSourceName(FlightSource source) {
+    switch (source) {
+        case FlightSource::Cache:
+            return "cache";
+        case FlightSource::BuiltIn:
+            return "builtIn";
+        case FlightSource::Download:
+            return "download";
+        case FlightSource::None:
+            break;
+    }
+    return "none";
+}
+
 void FlightHelper::AcceptDownload(const std::string& result) {
     std::int32_t number = 0;
     std::string hash;
@@ -116,6 +130,7 @@ void FlightHelper::AcceptDownload(const std::string& result) {
     // The tables just written to the cache, without reading them back.
     flightData_ = std::move(tables);
     flightNumber_ = number;
+    source_ = FlightSource::Download;
     EventCenter::PostEvent<OnFlightDownloadedEvent>();
 
     Preferences().SetString(LAST_FLIGHT_VERSION, ApplicationInfo::Version());
@@ -155,6 +170,7 @@ void FlightHelper::LoadFrom(const std::string& text, bool fromCache) {
     auto tables = std::make_unique<FlightDataMap>(
         FlightServerResponseParser::ParseFlight(text, number, hash));
     flightData_ = std::move(tables);
+    source_ = fromCache ? FlightSource::Cache : FlightSource::BuiltIn;
     flightNumber_ = fromCache ? number : 0;
     // The built-in copy's hash is not kept: the next download asks for the whole flight.
     SetLastUpdateHash(fromCache ? hash : std::string());

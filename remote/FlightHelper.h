@@ -32,6 +32,12 @@
 
 namespace tovrin {
 
+/// Where the tables in use came from.
+enum class FlightSource { None = 0, Cache = 1, BuiltIn = 2, Download = 3 };
+
+/// "none", "cache", "builtIn" or "download".
+const char* FlightSourceName(FlightSource source);
+
 class FlightHelper : public service::Singleton<FlightHelper> {
   public:
     static constexpr const char* TAG = "Flight";
@@ -100,6 +106,8 @@ class FlightHelper : public service::Singleton<FlightHelper> {
     /// The tables, loaded on first access; nullptr when they cannot be loaded.
     const FlightDataMap* FlightData();
     bool IsLoaded() const { return flightData_ != nullptr; }
+    /// Where the loaded tables came from (None until the first load).
+    FlightSource Source() const { return source_; }
 
     /// The download's reply handler (the HttpResponseCallback of the request).
     void OnFlightDownloaded(bool isSuccess, const std::string& result,
@@ -126,6 +134,7 @@ class FlightHelper : public service::Singleton<FlightHelper> {
     std::int32_t flightNumber_ = 0;
     std::optional<int> certainFlightNumber_;
     std::unique_ptr<FlightDataMap> flightData_;
+    FlightSource source_ = FlightSource::None;
     BuiltInSource builtInSource_;
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "frame/GlobalContext.h"
+#include "frame/RunSummary.h"
 #include "frame/SceneNames.h"
 #include "remote/FlightHelper.h"
 #include "scenes/SceneBuilders.h"
@@ -17,6 +18,12 @@ void RegisterStartHooks(engine::Engine& engine) {
     // The global context starts the Flight download as it is created, so the real downloader
     // must be in place before the first scene loads.
     FlightHelper::InstallInGlobalContext();
+    // Which tables the run plays on: a download, the cache file or the built-in copy.
+    RunSummary::Set("flightSource", [] {
+        FlightHelper& flight = FlightHelper::Instance();
+        flight.FlightData();  // loads on first access, as the first table lookup would
+        return RunSummary::Text(FlightSourceName(flight.Source()));
+    });
     engine.AddBeforeFirstSceneLoadHook(&GlobalContext::OnBeforeSceneLoadRuntimeMethod);
 }
 
