@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "gameplay/level/LevelItemManager.h"
 #include "gameplay/level/PlatformManager.h"
+#include "progress/levelprogress/LevelProgressData.h"
 
 namespace tovrin {
 
@@ -32,12 +33,36 @@ class LevelManager : public engine::Component {
     /// The "P" group of the current level (empty without one).
     std::vector<LevelItem>& PlatformLayerItems();
     bool IsEndless() const { return CurrentLevel_ && CurrentLevel_->IsEndless; }
+    /// The saved progress of the level being played (the attempt plays on a copy of it).
+    const LevelProgressDataPtr& LevelData() const { return LevelData_; }
 
     /// The built-in databases (the endless level lives in the Special one).
     std::shared_ptr<const tovrin::LevelDatabases> LevelDatabases;
     engine::Ref<tovrin::PlatformManager> PlatformManager;
     engine::Ref<LevelItemManager> CoinLevelItemManager;
     engine::Ref<LevelItemManager> AccessoryLevelItemManager;
+
+    // Loading. A level the tables cannot give raises its error through ExceptionThrower (the
+    // caller catches it); nothing is placed then.
+
+    /// The last unlocked level of the saved progress (the next one is unlocked first when
+    /// every saved level is completed). With every level of the game completed there is
+    /// none, and the endless level is loaded instead.
+    void LoadCurrentDefaultLevel();
+    /// The saved level `levelId` of world `worldId`. A `hardStart` begins a new attempt even
+    /// when one of this level is still going; `didRevive` marks a restart after a death.
+    void LoadDefaultLevelWithId(std::int32_t worldId, std::int32_t levelId, bool hardStart,
+                                bool didRevive);
+    /// The endless level (the Special database's first). Without databases: an error.
+    void LoadRandomPlatformLevel();
+    /// Makes the last unlocked level current without raising anything (after a win).
+    void UpdateToNextLevel();
+    /// The common end of the loads: lives (with a rewarded extra life), star thresholds,
+    /// layers, the attempt, then LevelLoadedEvent.
+    void CompleteLevelLoadingWithCurrentLevel(bool hardStart, bool didRevive);
+    /// The level is won: the attempt is completed, its stars kept when higher (the gain added
+    /// to the user's total) and the progress saved.
+    void CompleteCurrentLevel();
 
     /// The current level's layers go to their managers: the coin and accessory managers find
     /// their pools and take the "C" and "A" groups (the platform layer is read in place).
@@ -74,8 +99,11 @@ class LevelManager : public engine::Component {
 
   private:
     static void SlideIn(Platform& platform);
+    /// The saved progress of (worldId, levelId), or a new record of it when none is saved.
+    static LevelProgressDataPtr SavedOrNewProgress(std::int32_t worldId, std::int32_t levelId);
 
     std::optional<LevelDefinition> CurrentLevel_;
+    LevelProgressDataPtr LevelData_;
 };
 
 }  // namespace tovrin

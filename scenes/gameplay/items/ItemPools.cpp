@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/levels/BuiltInLevelDatabases.h"
 #include "engine/core/GameObject.h"
 #include "frame/SingletonInstance.h"
 #include "gameplay/level/LevelItemPoolNames.h"
@@ -59,6 +60,7 @@ LevelManager& ItemPools::BuildLevelManager() {
         {LevelItemType::Coin, std::string(Names::COIN), true, {}}};
 
     auto& level = holder.AddComponent<LevelManager>();
+    level.LevelDatabases = std::make_shared<const LevelDatabases>(BuiltInLevelDatabases::Create());
     level.PlatformManager = &platforms;
     level.CoinLevelItemManager = &coins;
     level.AccessoryLevelItemManager = &accessories;
