@@ -37,6 +37,12 @@ enum class CameraTargetType { World = 1, UI = 2, Custom = 3 };
 
 class SetCameraReference : public BehaviorBase {
   public:
+    SetCameraReference() = default;
+    /// Fields for a registration made outside a scene or template build (Awake runs at once).
+    explicit SetCameraReference(CameraTargetType type, std::string name = {},
+                                engine::Camera* camera = nullptr)
+        : CameraType(type), CameraName(std::move(name)), Camera(camera) {}
+
     CameraTargetType CameraType = CameraTargetType::World;
     /// The id of a Custom camera.
     std::string CameraName;

@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "frame/SingletonInstance.h"
 #include "gameplay/camera/CameraReference.h"
 #include "gameplay/camera/FollowCameraHandler.h"
@@ -37,17 +38,14 @@ void AddBackgroundCamera(engine::Transform* parent, std::string_view id, int lay
     engine::GameObject& object = engine::GameObject::Create(
         engine::GameObjectDef{.name = std::string(id) + "Camera", .parent = parent});
     engine::Camera& camera = AddCamera(object, Bit(layer), depth);
-    auto& reference = object.AddComponent<SetCameraReference>();
-    reference.CameraType = CameraTargetType::Custom;
-    reference.CameraName = std::string(id);
-    reference.Camera = &camera;
+    object.AddComponent<SetCameraReference>(CameraTargetType::Custom, std::string(id), &camera);
 }
 
 engine::VirtualCamera& AddWorldCamera(engine::Transform* parent) {
     engine::GameObject& object = engine::GameObject::Create(
         engine::GameObjectDef{.name = "WorldCamera", .tag = "MainCamera", .parent = parent});
     engine::Camera& camera = AddCamera(object, ~kBackgroundMask, 0.0f);
-    object.AddComponent<SetCameraReference>().Camera = &camera;
+    object.AddComponent<SetCameraReference>(CameraTargetType::World, std::string(), &camera);
     return object.AddComponent<engine::VirtualCamera>(engine::VirtualCameraDef{
         .orthographicSize = CameraRig::ORTHOGRAPHIC_SIZE,
         .shakePresets = {CameraRig::LandingShakeLow(), CameraRig::LandingShakeHigh()}});
@@ -72,6 +70,8 @@ engine::ShakePreset CameraRig::LandingShakeHigh() {
 }
 
 VirtualCameraController& CameraRig::Create(engine::Transform* parent) {
+    // Awake of everything built here runs once the rig is complete.
+    engine::ActivationBatch batch;
     engine::VirtualCamera& world = AddWorldCamera(parent);
     AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::SKYBOX_CAMERA,
                         BackgroundLayers::SKY, -5.0f);

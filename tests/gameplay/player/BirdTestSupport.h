@@ -29,6 +29,7 @@
 #include "gameplay/environment/SceneObjectTag.h"
 #include "gameplay/parallax/ParallaxManager.h"
 #include "gameplay/player/PlayerController.h"
+#include "progress/levelprogress/LevelProgressManager.h"
 #include "progress/user/UserManager.h"
 #include "scenes/gameplay/BirdTemplate.h"
 #include "tests/gameplay/player/TestPlatforms.h"
@@ -46,6 +47,7 @@ inline void ResetGameplayStatics() {
     ScreenShakeHelper::InitialBouncePositionY = 0.0f;
     engine::Haptics::ClearRequests();
     UserManager::ResetForTests();
+    LevelProgressManager::ResetForTests();
 }
 
 /// The rows of a shipped table (assets/flight/<table>.tsv) as Flight row texts.
