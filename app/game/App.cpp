@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/game/GameWindow.h"
+#include "app/game/GameplayRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -104,6 +105,9 @@ int App::Run(const std::vector<std::string>& args) {
 }
 
 int App::RunGame(const AppOptions& options) {
+    GameplayRun gameplay(options);
+    if (!gameplay.Prepare(err_))
+        return 1;
     std::unique_ptr<GameWindow> window;
     if (!options.headless) {
         std::string error;
@@ -119,12 +123,14 @@ int App::RunGame(const AppOptions& options) {
     std::signal(SIGTERM, RequestStop);
 
     std::string summary;
+    bool recorded = true;
     {
         engine::Engine engine(SettingsFor(options));
         RunRecorder recorder;
         RegisterGameScenes(engine.sceneRegistry());
         RegisterStartHooks(engine);
         engine.Start();
+        gameplay.OnEngineStarted();
         while (FramesLeft(options, recorder) && !stopRequested && !engine.QuitRequested()) {
             if (window && !window->PollEvents())
                 break;
@@ -137,13 +143,14 @@ int App::RunGame(const AppOptions& options) {
         }
         if (options.summary)
             summary = RunSummary::ToJsonLine();
+        recorded = gameplay.OnRunEnded(err_);
         FinishOutstandingRequests(engine);
         if (!engine.QuitRequested())
             engine.Quit();
     }
     if (options.summary)
         out_ << summary << std::endl;
-    return 0;
+    return recorded ? 0 : 1;
 }
 
 }  // namespace tovrin::app

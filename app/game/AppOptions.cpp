@@ -29,6 +29,32 @@ bool ParseFrames(AppOptions& options, const std::string& value, std::ostream& er
     return true;
 }
 
+bool ParseLevelID(AppOptions& options, const std::string& value, std::ostream& err) {
+    std::int32_t id = 0;
+    const char* end = value.data() + value.size();
+    auto [ptr, error] = std::from_chars(value.data(), end, id);
+    if (error != std::errc() || ptr != end || id < 1) {
+        err << "tovrin: --level needs a level id (a whole number, 1 or more), got \"" << value
+            << "\"\n";
+        return false;
+    }
+    options.levelID = id;
+    return true;
+}
+
+/// A switch taking a file name: the name must not be empty.
+std::function<bool(AppOptions&, const std::string&, std::ostream&)> FileOption(
+    const char* option, std::optional<std::string> AppOptions::*field) {
+    return [option, field](AppOptions& o, const std::string& value, std::ostream& err) {
+        if (value.empty()) {
+            err << "tovrin: " << option << " needs a file\n";
+            return false;
+        }
+        o.*field = value;
+        return true;
+    };
+}
+
 bool ApplyServerOverride(bool (*set)(std::string_view, std::string*), const char* option,
                          const std::string& value, std::ostream& err) {
     std::string error;
@@ -64,6 +90,20 @@ const std::vector<OptionSpec>& Specs() {
              return ApplyServerOverride(&ServerOverrides::SetLogServerHost, "--log-server", value,
                                         err);
          }},
+        {"--level", "ID", "start the level with this id of the levels table", ParseLevelID},
+        {"--level-code", "CODE", "start a level built from this level code",
+         [](AppOptions& o, const std::string& value, std::ostream& err) {
+             if (value.empty()) {
+                 err << "tovrin: --level-code needs a level code\n";
+                 return false;
+             }
+             o.levelCode = value;
+             return true;
+         }},
+        {"--record", "FILE", "write every flap and back event with its frame to FILE at exit",
+         FileOption("--record", &AppOptions::recordPath)},
+        {"--replay", "FILE", "play the input events of FILE (as --record writes them)",
+         FileOption("--replay", &AppOptions::replayPath)},
         {"--summary", nullptr, "print one JSON line describing the run at exit",
          [](AppOptions& o, const std::string&, std::ostream&) { return o.summary = true; }},
         {"--help", nullptr, "show this help",
@@ -115,6 +155,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         if (!spec->apply(options, value, err))
             return std::nullopt;
     }
+    if (options.levelID && options.levelCode) {
+        err << "tovrin: give either --level or --level-code, not both\n";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -125,7 +169,7 @@ void PrintUsage(std::ostream& out) {
         std::string left = spec.name;
         if (spec.valueName)
             left += std::string(" ") + spec.valueName;
-        out << "  " << left << std::string(left.size() < 16 ? 16 - left.size() : 1, ' ')
+        out << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ')
             << spec.help << "\n";
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game executable.
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -16,6 +17,14 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
     bool summary = false;
     bool help = false;
+    /// Builds this level (a table's level id, or a level code) and starts it as a tap on play
+    /// would, once the game scene is ready.
+    std::optional<std::int32_t> levelID;
+    std::optional<std::string> levelCode;
+    /// Writes every flap and back event with its frame to this file at exit (ReplayFile.h).
+    std::optional<std::string> recordPath;
+    /// Plays this replay file's events back from the first frame (ReplayFile.h).
+    std::optional<std::string> replayPath;
 };
 
 /// Parses the arguments after the program name. nullopt, with a message on `err`, for an

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "frame/Singleton.h"
+#include "gameplay/scoring/ScoreManager.h"
 #include "remote/config/levels/LevelDataHelper.h"
 #include "remote/config/levels/WorldDataHelper.h"
 
@@ -32,8 +34,14 @@ std::optional<LevelDefinition> FlowLinks::FindLevel(std::int32_t levelID, std::s
     return Guarded([levelID] { return LevelDataHelper::Level(levelID); }, reason);
 }
 
-void FlowLinks::AddLandingScore(PlatformLandedState /*landingState*/) {}
+void FlowLinks::AddLandingScore(PlatformLandedState landingState) {
+    if (ScoreManager* scores = Singleton::GetInstance<ScoreManager>())
+        scores->IncreaseCurrentLevelScoreForLandingState(landingState);
+}
 
-void FlowLinks::AddCoinScore() {}
+void FlowLinks::AddCoinScore() {
+    if (ScoreManager* scores = Singleton::GetInstance<ScoreManager>())
+        scores->IncreaseCurrentLevelScoreForCoinCollected();
+}
 
 }  // namespace tovrin
