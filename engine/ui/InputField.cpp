@@ -40,20 +40,20 @@ void InputField::SetCharacterLimit(int limit) {
     Set(text_, true);
 }
 
-void InputField::SetTextComponent(Text* text) {
+void InputField::SetTextComponent(TextBase* text) {
     textComponent_ = text;
     Refresh();
 }
 
-void InputField::SetPlaceholder(Text* placeholder) {
+void InputField::SetPlaceholder(TextBase* placeholder) {
     placeholder_ = placeholder;
     Refresh();
 }
 
 void InputField::Refresh() {
-    if (Text* shown = textComponent_.Get())
+    if (TextBase* shown = textComponent_.Get())
         shown->SetText(text_);
-    if (Text* hint = placeholder_.Get())
+    if (TextBase* hint = placeholder_.Get())
         hint->SetEnabled(text_.empty());
 }
 

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class Text;
+class TextBase;
 
 class InputField : public Selectable {
   public:
@@ -32,10 +32,10 @@ class InputField : public Selectable {
     bool readOnly() const { return readOnly_; }
     void SetReadOnly(bool value) { readOnly_ = value; }
 
-    Text* textComponent() const { return textComponent_.Get(); }
-    void SetTextComponent(Text* text);
-    Text* placeholder() const { return placeholder_.Get(); }
-    void SetPlaceholder(Text* placeholder);
+    TextBase* textComponent() const { return textComponent_.Get(); }
+    void SetTextComponent(TextBase* text);
+    TextBase* placeholder() const { return placeholder_.Get(); }
+    void SetPlaceholder(TextBase* placeholder);
 
     bool isFocused() const { return focused_; }
     /// Focuses the field (and selects it) when it is active and interactable.
@@ -61,8 +61,8 @@ class InputField : public Selectable {
     int characterLimit_ = 0;
     bool readOnly_ = false;
     bool focused_ = false;
-    Ref<Text> textComponent_;
-    Ref<Text> placeholder_;
+    Ref<TextBase> textComponent_;
+    Ref<TextBase> placeholder_;
 };
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Text::Text(const TextDef& def) : text_(def.text), font_(def.font), alignment_(def.alignment) {
+TextBase::TextBase(const TextDef& def)
+    : text_(def.text), font_(def.font), alignment_(def.alignment) {
     SetFontSize(def.fontSize);
     SetColor(def.color);
     SetRaycastTarget(def.raycastTarget);

@@ -1,8 +1,9 @@
 #pragma once
-// Text: a line or block of text in a UI rectangle, with its font, size, colour and where it
-// sits in the rectangle. MeshText is the same state for the signed-distance-field text
-// renderer (crisp at any scale, with outline and underlay in its material); the game picks one
-// of the two per label.
+// Texts: a line or block of text in a UI rectangle, with its font, size, colour and where it
+// sits in the rectangle. Text is drawn by the plain text renderer; MeshText holds the same
+// state for the signed-distance-field renderer (crisp at any scale, with outline and underlay
+// in its material). The game picks one of the two per label; code that works with either
+// takes a TextBase.
 
 #include <string>
 #include <string_view>
@@ -35,11 +36,8 @@ struct TextDef {
     bool raycastTarget = false;
 };
 
-class Text : public Graphic {
+class TextBase : public Graphic {
   public:
-    Text() = default;
-    explicit Text(const TextDef& def);
-
     const std::string& text() const { return text_; }
     void SetText(std::string_view text) { text_ = text; }
     const std::string& font() const { return font_; }
@@ -50,6 +48,10 @@ class Text : public Graphic {
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
+  protected:
+    TextBase() = default;
+    explicit TextBase(const TextDef& def);
+
   private:
     std::string text_;
     std::string font_;
@@ -57,11 +59,18 @@ class Text : public Graphic {
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
 };
 
+/// Text for the plain text renderer.
+class Text final : public TextBase {
+  public:
+    Text() = default;
+    explicit Text(const TextDef& def) : TextBase(def) {}
+};
+
 /// Text for the signed-distance-field renderer.
-class MeshText : public Text {
+class MeshText final : public TextBase {
   public:
     MeshText() = default;
-    explicit MeshText(const TextDef& def) : Text(def) {}
+    explicit MeshText(const TextDef& def) : TextBase(def) {}
 };
 
 }  // namespace engine

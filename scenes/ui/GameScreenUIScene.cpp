@@ -1,0 +1,114 @@
+#include <string>
+
+#include "engine/render/SpriteIds.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "scenes/ui/UIBuild.h"
+#include "scenes/ui/UIScreenBuilders.h"
+#include "ui/screens/GameScreenUIController.h"
+
+namespace tovrin {
+namespace {
+
+using engine::RectTransformDef;
+
+constexpr int kLifeItemCount = 6;
+constexpr int kStarCount = 3;
+
+LevelNumber& MakeBadge(const char* name, engine::Transform& parent, float x) {
+    engine::GameObject& object =
+        uibuild::Rect(name, parent, RectTransformDef::Point({x, 0.5f}, {120, 120}));
+    auto& badge = object.AddComponent<LevelNumber>();
+    badge.Background_ =
+        &uibuild::Image("Background", object.transform(), RectTransformDef::Stretch(),
+                        std::string(engine::SpriteIds::kCircle));
+    badge.Label_ = &uibuild::Label("Number", object.transform(), RectTransformDef::Stretch(),
+                                   std::string(name) + "_LABEL", "1");
+    return badge;
+}
+
+UISlider& MakeProgressBar(engine::Transform& parent, UIImage*& fill) {
+    engine::GameObject& object = uibuild::Rect(
+        "Progress", parent, {{0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 36}});
+    object.AddComponent<engine::Image>(
+        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kWhite),
+                         .color = {1, 1, 1, 0.3f},
+                         .raycastTarget = false});
+    object.AddComponent<engine::Slider>(engine::SliderDef{.interactable = false});
+    auto& slider = object.AddComponent<UISlider>();
+    slider.Tag_ = "SLIDER_PROGRESS";
+    slider.IsInteractable_ = false;
+    fill = &uibuild::Image("Fill", object.transform(), RectTransformDef::Stretch(),
+                           std::string(engine::SpriteIds::kWhite));
+    fill->Tag_ = "IMAGE_PROGRESS_FILL";
+    return slider;
+}
+
+LevelProgressStar& MakeStar(engine::Transform& parent, int index) {
+    const float x = static_cast<float>(index + 1) / static_cast<float>(kStarCount);
+    engine::GameObject& object =
+        uibuild::Rect("Star", parent, RectTransformDef::Point({x, 1.0f}, {80, 80}, {0, 40}));
+    auto& star = object.AddComponent<LevelProgressStar>();
+    star.BackgroundGraphic_ =
+        &uibuild::Image("Background", object.transform(), RectTransformDef::Stretch(),
+                        std::string(engine::SpriteIds::kUiStarFilled));
+    star.CountLabel_ = &uibuild::Label("Count", object.transform(),
+                                       RectTransformDef::Point({0.5f, 0}, {80, 40}, {0, -20}),
+                                       "LABEL_STAR_" + std::to_string(index), "0", 28);
+    return star;
+}
+
+LevelProgressPanel& MakeLevelProgress(engine::Transform& parent) {
+    engine::GameObject& object =
+        uibuild::Rect("LevelProgress", parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {0, 220}});
+    auto& panel = object.AddComponent<LevelProgressPanel>();
+    panel.CurrentLevel_ = &MakeBadge("CurrentLevel", object.transform(), 0.1f);
+    panel.NextLevel_ = &MakeBadge("NextLevel", object.transform(), 0.9f);
+    UIImage* fill = nullptr;
+    UISlider& slider = MakeProgressBar(object.transform(), fill);
+    panel.ProgressSlider_ = &slider;
+    panel.ProgressFillImage_ = fill;
+    for (int i = 0; i < kStarCount; ++i)
+        panel.Stars_.emplace_back(&MakeStar(slider.transform(), i));
+    panel.ScoreLabel_ = &uibuild::Label("Score", object.transform(),
+                                        RectTransformDef::Point({0.5f, 0}, {400, 80}, {0, -40}),
+                                        "LABEL_SCORE", "0", 56);
+    return panel;
+}
+
+LifeItem& MakeLifeItem(engine::Transform& parent, int index) {
+    engine::GameObject& object =
+        uibuild::Rect("LifeItem", parent,
+                      RectTransformDef::Point({0, 1}, {80, 80},
+                                              {60.0f + 90.0f * static_cast<float>(index), -60}));
+    auto& item = object.AddComponent<LifeItem>();
+    engine::GameObject& display =
+        uibuild::Rect("Display", object.transform(), RectTransformDef::Stretch());
+    item.Display_ = &display;
+    item.IconImage_ = &uibuild::Image("Icon", display.transform(), RectTransformDef::Stretch(),
+                                      std::string(engine::SpriteIds::kUiHeart));
+    item.TombImage_ = &uibuild::Image("Tomb", display.transform(), RectTransformDef::Stretch(),
+                                      std::string(engine::SpriteIds::kUiTomb));
+    return item;
+}
+
+LifeIndicatorUIController& MakeLifeIndicator(engine::Transform& parent) {
+    engine::GameObject& object =
+        uibuild::Rect("LifeIndicator", parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -320}, {0, 120}});
+    auto& lives = object.AddComponent<LifeIndicatorUIController>();
+    for (int i = 0; i < kLifeItemCount; ++i)
+        lives.Items_.emplace_back(&MakeLifeItem(object.transform(), i));
+    return lives;
+}
+
+}  // namespace
+
+void BuildGameScreenUIScene(engine::Scene& /*scene*/) {
+    engine::GameObject& root = uibuild::UnitRoot("GameScreenUI");
+    auto& game = root.AddComponent<GameScreenUIController>();
+    game.LevelProgress_ = &MakeLevelProgress(root.transform());
+    game.LifeIndicator_ = &MakeLifeIndicator(root.transform());
+    game.CollectElements();
+}
+
+}  // namespace tovrin

@@ -1,0 +1,94 @@
+#include "scenes/ui/UIRoot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/SceneNames.h"
+#include "frame/SingletonInstance.h"
+#include "scenes/ui/UIScreenBuilders.h"
+#include "ui/core/UIEventSystem.h"
+#include "ui/core/UISceneAssetDefinition.h"
+
+namespace tovrin {
+namespace {
+
+engine::GameObject& MakeCanvasObject(const char* name, engine::Transform& parent, int order) {
+    engine::GameObject& object = engine::GameObject::Create(name, parent);
+    object.AddComponent<engine::Canvas>(engine::CanvasDef{.sortingOrder = order});
+    object.AddComponent<engine::GraphicRaycaster>();
+    return object;
+}
+
+UIView& MakeTouchBlocker(engine::Transform& parent) {
+    engine::GameObject& canvas =
+        MakeCanvasObject("TouchBlockerCanvas", parent, kTouchBlockerSortingOrder);
+    engine::GameObject& blocker = engine::GameObject::Create("TouchBlocker", canvas.transform());
+    blocker.AddComponent<engine::RectTransform>(engine::RectTransformDef::Stretch());
+    blocker.AddComponent<engine::Image>(engine::ImageDef{.color = engine::Color::clear()});
+    return blocker.AddComponent<UIView>();
+}
+
+/// The units in build-index order.
+struct UnitScene {
+    const char* name;
+    engine::SceneBuilder builder;
+};
+
+const UnitScene kUnitScenes[] = {
+    {SceneNames::UI_MAIN, &BuildMainScreenUIScene},
+    {SceneNames::UI_GAME, &BuildGameScreenUIScene},
+    {SceneNames::UI_GAME_ANIMATION, &BuildGameplayAnimationUIScene},
+    {SceneNames::UI_QUIT_LEVEL, &BuildQuitLevelUIScene},
+    {SceneNames::UI_TUTORIAL, &BuildTutorialUIScene},
+    {SceneNames::UI_GAME_OVER, &BuildGameOverUIScene},
+    {SceneNames::UI_GAME_WON, &BuildGameWonUIScene},
+    {SceneNames::UI_COINS, &BuildCoinUIScene},
+};
+
+}  // namespace
+
+std::shared_ptr<AssetDatabase> UIUnitDatabase() {
+    auto database = std::make_shared<AssetDatabase>();
+    database->DatabaseName_ = "UI_SCENES";
+    for (const UnitScene& unit : kUnitScenes)
+        database->Add(UISceneAssetDefinition::Scene(unit.name));
+    return database;
+}
+
+void RegisterUIScenes(engine::SceneRegistry& registry) {
+    int index = kFirstUISceneBuildIndex;
+    for (const UnitScene& unit : kUnitScenes) registry.Register(index++, unit.name, unit.builder);
+}
+
+UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units) {
+    // Fields are set before the components wake.
+    engine::ActivationBatch batch;
+    engine::GameObject& root = engine::GameObject::Create("UI");
+    UIRoot made;
+
+    engine::GameObject& master = MakeCanvasObject("MasterCanvas", root.transform(), 0);
+    auto& masterCanvas = master.AddComponent<UICanvas>();
+    masterCanvas.IsMasterCanvas_ = true;
+    made.MasterCanvas = &masterCanvas;
+
+    made.TouchBlocker = &MakeTouchBlocker(root.transform());
+
+    engine::GameObject& systemObject = engine::GameObject::Create("UISystem", root.transform());
+    auto& assets = systemObject.AddComponent<AssetManager>();
+    assets.Database_ = std::move(units);
+    auto& system = systemObject.AddComponent<UISystem>();
+    system.AssetManager_ = &assets;
+    system.TouchBlocker_ = made.TouchBlocker;
+    systemObject.AddComponent<SingletonInstance>(
+        SingletonInstanceDef{.target = &system, .dontDestroyOnLoad = false});
+    made.System = &system;
+    made.Units = &assets;
+
+    root.AddComponent<UISetupDependencies>();
+    return made;
+}
+
+}  // namespace tovrin

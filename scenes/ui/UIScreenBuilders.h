@@ -1,0 +1,21 @@
+#pragma once
+// The builders of the UI unit scenes. Each makes one root object with the unit's controller
+// (the scene's first root, which the controller moves onto the master canvas when it wakes)
+// and the elements under it, tagged as the controller looks them up.
+
+namespace engine {
+class Scene;
+}
+
+namespace tovrin {
+
+void BuildMainScreenUIScene(engine::Scene& scene);
+void BuildGameScreenUIScene(engine::Scene& scene);
+void BuildGameplayAnimationUIScene(engine::Scene& scene);
+void BuildQuitLevelUIScene(engine::Scene& scene);
+void BuildTutorialUIScene(engine::Scene& scene);
+void BuildGameOverUIScene(engine::Scene& scene);
+void BuildGameWonUIScene(engine::Scene& scene);
+void BuildCoinUIScene(engine::Scene& scene);
+
+}  // namespace tovrin

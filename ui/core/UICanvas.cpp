@@ -1,0 +1,125 @@
+#include "ui/core/UICanvas.h"
+
+#include "engine/core/GameObject.h"
+#include "frame/ExceptionThrower.h"
+#include "frame/TextFormat.h"
+#include "ui/core/UIController.h"
+
+namespace tovrin {
+
+UICanvas* UICanvas::FindCanvas(std::string_view canvasName) {
+    return UICanvasMap::FindCanvas(canvasName);
+}
+
+void UICanvas::Attach(UIController& controller) {
+    controller.transform().SetParent(&transform(), false);
+}
+
+void UICanvas::SetInput(bool enabled) {
+    for (const engine::Ref<engine::GraphicRaycaster>& raycaster : Raycasters_) {
+        if (engine::GraphicRaycaster* r = raycaster.Get())
+            r->SetEnabled(enabled);
+    }
+}
+
+void UICanvas::EnableInput() {
+    enableRoutine_.Stop();
+    SetInput(true);
+}
+
+void UICanvas::DisableInput() {
+    enableRoutine_.Stop();
+    SetInput(false);
+}
+
+bool UICanvas::IsInputEnabled() const {
+    for (const engine::Ref<engine::GraphicRaycaster>& raycaster : Raycasters_) {
+        if (raycaster && raycaster->enabled())
+            return true;
+    }
+    return false;
+}
+
+engine::Routine UICanvas::EnableInputLater(engine::Ref<UICanvas> canvas, float delay) {
+    co_await engine::WaitForSeconds{delay};
+    if (UICanvas* c = canvas.Get())
+        c->SetInput(true);
+}
+
+void UICanvas::EnableInputAfterDelay(float delay) {
+    if (delay <= 0.0f || !isActiveAndEnabled()) {
+        EnableInput();
+        return;
+    }
+    enableRoutine_.Stop();
+    enableRoutine_ = StartRoutine(EnableInputLater(this, delay));
+}
+
+void UICanvas::Awake() {
+    Canvas_ = GetComponent<engine::Canvas>();
+    if (Raycasters_.empty()) {
+        for (engine::GraphicRaycaster* r : GetComponents<engine::GraphicRaycaster>())
+            Raycasters_.emplace_back(r);
+    }
+    if (IsMasterCanvas_) {
+        if (MasterCanvas_ && MasterCanvas_.Get() != this) {
+            ExceptionThrower::Throw(ERROR_SECOND_MASTER);
+        } else {
+            CanvasName_ = MASTER_CANVAS_NAME;
+            MasterCanvas_ = this;
+        }
+    }
+    registered_ = UICanvasMap::Add(*this);
+}
+
+void UICanvas::OnEnable() {
+    if (engine::Canvas* canvas = Canvas_.Get())
+        canvas->SetEnabled(true);
+    if (EnableInputOnActivation_)
+        EnableInputAfterDelay(EnableInputActivationDelay_);
+}
+
+void UICanvas::OnDisable() {
+    if (engine::Canvas* canvas = Canvas_.Get())
+        canvas->SetEnabled(false);
+    if (DisableInputOnDeactivation_)
+        DisableInput();
+}
+
+void UICanvas::OnDestroy() {
+    if (MasterCanvas_.Get() == this)
+        MasterCanvas_.Reset();
+    if (registered_)
+        UICanvasMap::Remove(*this);
+}
+
+std::map<std::string, engine::Ref<UICanvas>, std::less<>>& UICanvasMap::Canvases() {
+    static std::map<std::string, engine::Ref<UICanvas>, std::less<>> canvases;
+    return canvases;
+}
+
+bool UICanvasMap::Add(UICanvas& canvas) {
+    auto& canvases = Canvases();
+    auto it = canvases.find(canvas.CanvasName());
+    if (it != canvases.end() && it->second && it->second.Get() != &canvas) {
+        ExceptionThrower::Throw(FormatText(ERROR_DUPLICATE, {canvas.CanvasName()}));
+        return false;
+    }
+    canvases[canvas.CanvasName()] = &canvas;
+    return true;
+}
+
+void UICanvasMap::Remove(UICanvas& canvas) {
+    auto& canvases = Canvases();
+    auto it = canvases.find(canvas.CanvasName());
+    if (it != canvases.end() && (!it->second || it->second.Get() == &canvas))
+        canvases.erase(it);
+}
+
+UICanvas* UICanvasMap::FindCanvas(std::string_view canvasName) {
+    auto& canvases = Canvases();
+    auto it = canvases.find(canvasName);
+    return it == canvases.end() ? nullptr : it->second.Get();
+}
+
+}  // namespace tovrin

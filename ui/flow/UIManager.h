@@ -1,0 +1,69 @@
+#pragma once
+// UIManager: which UI units are up, driven by the screen state. It keeps no state of its own:
+// the current screen is the set of units loaded and shown in the UISystem. Every load blocks
+// touches. A unit whose screen belongs to a part of the game that is not there (settings,
+// level select, customize, ...) has no definition: asking for it logs and loads nothing.
+//
+//   SetState:   Main      (DebugScene in a development build) + MainScreen, - GameplayAnimation
+//               Game      - MainScreen, - QuitLevel, + GameScreen, + GameplayAnimation
+//               QuitLevel - GameScreen, + QuitLevel
+//               Tutorial  + Tutorial
+//               Win       - GameScreen, + GameWon
+//               GameOver  - GameScreen, + GameOver
+//               Custom    - MainScreen, + Customize (close button)
+//               Events    error "{0} is not yet supported"
+//               Settings  - MainScreen, + Settings (close button)
+//               About     - Settings, + About (close button)
+//               LevelSelect - MainScreen, + LevelSelect
+//               PreReg    + PreregistrationPopup, - GameplayAnimation
+//               Redeem    + RedeemCreditsPopup, - MainScreen
+//   UnloadState unloads the state's first unit.
+
+#include <functional>
+#include <string>
+
+#include "ui/flow/UIState.h"
+
+namespace tovrin {
+
+class UIController;
+class UISystem;
+
+class UIManager {
+  public:
+    static constexpr const char* ERROR_NOT_SUPPORTED = "{0} is not yet supported";
+    static constexpr const char* CLOSE_BUTTON_ID = "BUTTON_CLOSE";
+
+    UIManager() = delete;
+
+    static void SetState(UIState state);
+    static void UnloadState(UIState state);
+    /// The unit UnloadState(state) unloads (empty for Events and values outside the table).
+    static std::string StateUnit(UIState state);
+
+    static void LoadCoinsUI();
+    static void UnloadCoinsUI();
+
+    static void ShowMainScreen() { SetState(UIState::Main); }
+    static void ShowGameScreen() { SetState(UIState::Game); }
+    static void ShowQuitLevelScreen() { SetState(UIState::QuitLevel); }
+    static void ShowTutorialScreen() { SetState(UIState::Tutorial); }
+    static void ShowGameOverScreen() { SetState(UIState::GameOver); }
+    static void ShowGameWinScreen() { SetState(UIState::Win); }
+    static void ShowCustomScreen() { SetState(UIState::Custom); }
+    static void ShowSettingsScreen() { SetState(UIState::Settings); }
+    static void ShowAboutScreen() { SetState(UIState::About); }
+    static void ShowLevelSelectScreen() { SetState(UIState::LevelSelect); }
+    static void ShowPreregistrationPopup() { SetState(UIState::PreReg); }
+    static void ShowRedeemCreditsPopup() { SetState(UIState::Redeem); }
+
+    /// Binds the controller's button element `buttonID` to `callback` through a
+    /// UICloseButtonHandler, unless the controller has one already (its first binding stays).
+    static void AttachCloseButton(UIController& controller, const std::string& buttonID,
+                                  std::function<void()> callback);
+
+    /// The UISystem of the singleton map, or nullptr.
+    static ::tovrin::UISystem* UISystem();
+};
+
+}  // namespace tovrin

@@ -1,0 +1,26 @@
+#pragma once
+// UISwapCommand: unloads the origin state's unit, shows the destination state, and completes
+// at once.
+
+#include "frame/CommandBase.h"
+#include "ui/flow/UIState.h"
+
+namespace tovrin {
+
+class UISwapCommand : public CommandBase {
+  public:
+    UISwapCommand(UIState originState, UIState destinationState)
+        : OriginState_(originState), DestinationState_(destinationState) {}
+
+    UIState OriginState() const { return OriginState_; }
+    UIState DestinationState() const { return DestinationState_; }
+
+  protected:
+    void ExecuteImpl() override;
+
+  private:
+    UIState OriginState_;
+    UIState DestinationState_;
+};
+
+}  // namespace tovrin

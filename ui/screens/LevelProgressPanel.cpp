@@ -1,0 +1,128 @@
+#include "ui/screens/LevelProgressPanel.h"
+
+#include "frame/Singleton.h"
+#include "gameplay/flow/Level.h"
+#include "gameplay/scoring/ScoreManager.h"
+#include "remote/config/EnableFeatureConfigValue.h"
+
+namespace tovrin {
+
+void LevelNumber::SetLevel(std::int32_t level) {
+    if (UILabel* label = Label_.Get())
+        label->SetText(std::to_string(level));
+}
+
+void LevelNumber::SetColor(engine::Color color) {
+    if (UIImage* background = Background_.Get())
+        background->SetColor(color);
+}
+
+void LevelProgressStar::SetActive(bool isActive) {
+    IsActive_ = isActive;
+    if (UIImage* background = BackgroundGraphic_.Get()) {
+        background->SetColor(isActive ? ActiveColor_.WithAlpha(ACTIVE_GRAPHICS_FILL)
+                                      : engine::Color::white().WithAlpha(INACTIVE_GRAPHICS_FILL));
+    }
+    // The activation sound needs the audio system, which the game does not have yet.
+}
+
+void LevelProgressStar::SetStarText(const std::string& text) {
+    if (UILabel* label = CountLabel_.Get())
+        label->SetText(text);
+}
+
+void LevelProgressPanel::Unbind() {
+    if (Level_) {
+        Level_->StarCountChanged.Unsubscribe(starToken_);
+        Level_->PlatformIndexChanged.Unsubscribe(platformToken_);
+        Level_->ScoreChanged.Unsubscribe(scoreToken_);
+    }
+    starToken_ = platformToken_ = scoreToken_ = 0;
+    Level_ = nullptr;
+}
+
+void LevelProgressPanel::OnDestroy() {
+    Unbind();
+}
+
+void LevelProgressPanel::Bind(Level& level, bool didRevive) {
+    Unbind();
+    if (LevelNumber* current = CurrentLevel_.Get())
+        current->SetLevel(level.LevelOrder);
+    if (LevelNumber* next = NextLevel_.Get())
+        next->SetLevel(level.LevelOrder + 1);
+    if (UISlider* slider = ProgressSlider_.Get(); slider && !didRevive) {
+        slider->SetMinProgress(0.0f);
+        slider->SetMaxProgress(static_cast<float>(level.PlatformCount));
+        slider->SetProgress(0.0f);
+    }
+    HandleScoreChanged();
+    HandleStarCountChanged(level.StarCount);
+    starToken_ =
+        level.StarCountChanged.Subscribe([this](int count) { HandleStarCountChanged(count); });
+    platformToken_ = level.PlatformIndexChanged.Subscribe(
+        [this](int index) { HandlePlatformIndexChanged(index); });
+    scoreToken_ = level.ScoreChanged.Subscribe([this] { HandleScoreChanged(); });
+    Level_ = &level;
+}
+
+void LevelProgressPanel::EnableStars(bool enable) {
+    for (const engine::Ref<LevelProgressStar>& star : Stars_) {
+        if (LevelProgressStar* s = star.Get())
+            s->gameObject().SetActive(enable);
+    }
+}
+
+void LevelProgressPanel::DeactivateStars() {
+    for (const engine::Ref<LevelProgressStar>& star : Stars_) {
+        if (LevelProgressStar* s = star.Get())
+            s->SetActive(false);
+    }
+}
+
+void LevelProgressPanel::UpdateStarLabels(const Level& level) {
+    for (std::size_t i = 0; i < Stars_.size(); ++i) {
+        if (LevelProgressStar* s = Stars_[i].Get())
+            s->SetStarText(std::to_string(level.RequiredCoinForStar(static_cast<std::int32_t>(i))));
+    }
+}
+
+void LevelProgressPanel::UpdateProgressColors(engine::Color color) {
+    if (UIImage* fill = ProgressFillImage_.Get())
+        fill->SetColor(color);
+    if (LevelNumber* current = CurrentLevel_.Get())
+        current->SetColor(color);
+    for (const engine::Ref<LevelProgressStar>& star : Stars_) {
+        if (LevelProgressStar* s = star.Get())
+            s->SetActiveColor(color);
+    }
+}
+
+void LevelProgressPanel::UpdateNextLevelProgressColor(engine::Color color) {
+    if (LevelNumber* next = NextLevel_.Get())
+        next->SetColor(color);
+}
+
+void LevelProgressPanel::HandleStarCountChanged(int starCount) {
+    if (!EnableFeatureConfigValue::IsLevelStarsEnabled())
+        return;
+    for (std::size_t i = 0; i < Stars_.size(); ++i) {
+        if (LevelProgressStar* s = Stars_[i].Get())
+            s->SetActive(static_cast<int>(i) < starCount);
+    }
+}
+
+void LevelProgressPanel::HandleScoreChanged() {
+    UILabel* label = ScoreLabel_.Get();
+    if (!label)
+        return;
+    const ScoreManager* scores = Singleton::GetInstance<ScoreManager>();
+    label->SetText(std::to_string(scores ? scores->TotalScore() : 0));
+}
+
+void LevelProgressPanel::HandlePlatformIndexChanged(int platformIndex) {
+    if (UISlider* slider = ProgressSlider_.Get())
+        slider->SetProgress(static_cast<float>(platformIndex));
+}
+
+}  // namespace tovrin
