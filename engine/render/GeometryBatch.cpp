@@ -24,9 +24,59 @@ int GeometryBatch::Vertex(const QuadCorner& corner, SDL_Color colour) {
     return static_cast<int>(vertices_.size()) - 1;
 }
 
+bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const QuadCorner (&c)[4],
+                                  SDL_Color colour) {
+    // Edges 0-1 and 2-3 horizontal with 1-2 and 3-0 vertical, or the other way round, and the
+    // texture coordinates aligned the same way.
+    const bool rowsFirst =
+        c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
+        c[1].position.x == c[2].position.x && c[3].position.x == c[0].position.x &&
+        c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y && c[1].uv.x == c[2].uv.x &&
+        c[3].uv.x == c[0].uv.x;
+    if (!rowsFirst)
+        return false;
+    // Edges snap to whole pixels: neighbouring pieces (a sliced sprite's columns, tiles) share
+    // their edges exactly, so they join without gaps or overlaps.
+    const float x0 = std::round(std::min(c[0].position.x, c[1].position.x));
+    const float x1 = std::round(std::max(c[0].position.x, c[1].position.x));
+    const float y0 = std::round(std::min(c[0].position.y, c[3].position.y));
+    const float y1 = std::round(std::max(c[0].position.y, c[3].position.y));
+    if (x1 <= x0 || y1 <= y0)
+        return true;  // nothing to draw
+    Flush();
+    const SDL_FRect target{x0, y0, x1 - x0, y1 - y0};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        ++drawCalls_;
+        return true;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    // Which corner holds the texture's left and top edges decides the flips.
+    const bool flipX = (c[0].uv.x < c[1].uv.x) != (c[0].position.x < c[1].position.x);
+    const bool flipY = (c[0].uv.y < c[3].uv.y) != (c[0].position.y < c[3].position.y);
+    const float u0 = std::min(c[0].uv.x, c[1].uv.x), u1 = std::max(c[0].uv.x, c[1].uv.x);
+    const float v0 = std::min(c[0].uv.y, c[3].uv.y), v1 = std::max(c[0].uv.y, c[3].uv.y);
+    const int sx = static_cast<int>(std::lround(u0 * width));
+    const int sy = static_cast<int>(std::lround(v0 * height));
+    const SDL_Rect source{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * width)) - sx),
+                          std::max(1, static_cast<int>(std::lround(v1 * height)) - sy)};
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    ++drawCalls_;
+    return true;
+}
+
 void GeometryBatch::Quad(SDL_Texture* texture, const QuadCorner (&corners)[4], Color tint) {
     const SDL_Color colour = ToSdlColor(tint);
     if (colour.a == 0)
+        return;
+    if (CopyRectangle(texture, corners, colour))
         return;
     Use(texture);
     const int first = Vertex(corners[0], colour);

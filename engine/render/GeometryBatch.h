@@ -22,7 +22,9 @@ class GeometryBatch {
     explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     /// A quad from four corners in order around it (either winding); texture may be null
-    /// (a plain colour).
+    /// (a plain colour). An axis-aligned quad showing an axis-aligned part of its texture
+    /// (every unrotated sprite) is copied as a rectangle instead: much faster on the software
+    /// renderer, the same picture.
     void Quad(SDL_Texture* texture, const QuadCorner (&corners)[4], Color tint);
     /// A triangle fan around corners[0].
     void Fan(SDL_Texture* texture, const std::vector<QuadCorner>& corners, Color tint);
@@ -32,6 +34,8 @@ class GeometryBatch {
     int drawCalls() const { return drawCalls_; }
 
   private:
+    /// Copies an axis-aligned quad at once; false when the quad is not axis-aligned.
+    bool CopyRectangle(SDL_Texture* texture, const QuadCorner (&corners)[4], SDL_Color colour);
     void Use(SDL_Texture* texture);
     int Vertex(const QuadCorner& corner, SDL_Color colour);
 
