@@ -35,6 +35,7 @@ class LevelManager : public engine::Component {
     bool IsEndless() const { return CurrentLevel_ && CurrentLevel_->IsEndless; }
     /// The saved progress of the level being played (the attempt plays on a copy of it).
     const LevelProgressDataPtr& LevelData() const { return LevelData_; }
+    void SetLevelData(LevelProgressDataPtr levelData) { LevelData_ = std::move(levelData); }
 
     /// The built-in databases (the endless level lives in the Special one).
     std::shared_ptr<const tovrin::LevelDatabases> LevelDatabases;
@@ -60,8 +61,9 @@ class LevelManager : public engine::Component {
     /// The common end of the loads: lives (with a rewarded extra life), star thresholds,
     /// layers, the attempt, then LevelLoadedEvent.
     void CompleteLevelLoadingWithCurrentLevel(bool hardStart, bool didRevive);
-    /// The level is won: the attempt is completed, its stars kept when higher (the gain added
-    /// to the user's total) and the progress saved.
+    /// The level is won: its saved record is completed and takes the run's stars when they
+    /// are more than it holds (the gain is added to the user's total, so a replay with fewer
+    /// stars adds none), and the progress is saved.
     void CompleteCurrentLevel();
 
     /// The current level's layers go to their managers: the coin and accessory managers find

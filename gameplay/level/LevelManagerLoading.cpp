@@ -9,6 +9,7 @@
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "progress/rewards/RewardSystem.h"
+#include "progress/user/UserManager.h"
 #include "remote/config/levels/LevelConfigManager.h"
 
 namespace tovrin {
@@ -92,7 +93,17 @@ void LevelManager::CompleteLevelLoadingWithCurrentLevel(bool hardStart, bool did
 void LevelManager::CompleteCurrentLevel() {
     const LevelProgressDataPtr& attempt = LevelProgressListener::Data();
     if (attempt)
-        LevelProgressManager::CompleteLevel(*attempt);
+        attempt->CompleteLevel();
+    // The stars are weighed against the saved record: the attempt copy starts with none, and
+    // weighing against it would pay the stars of a replayed level again.
+    LevelProgressData* saved = LevelData_ ? LevelData_.get() : attempt.get();
+    if (!saved)
+        return;
+    saved->CompleteLevel();
+    const std::int32_t added = saved->UpdateStarCollection();
+    if (added > 0)
+        UserManager::UpdateUserData([added](UserData& user) { user.IncreaseStars(added); });
+    LevelProgressManager::UpdateLevelProgress(*saved);
 }
 
 }  // namespace tovrin

@@ -1,9 +1,13 @@
 #include "gameplay/scoring/ScoreSession.h"
 
+#include "gameplay/flow/GameSession.h"
+
 namespace tovrin {
 
 ScoreSession::Counts ScoreSession::Current() {
-    return {};
+    if (!GameSessionManager::IsRunning())
+        return {};
+    return {true, GameSessionManager::LandingCount(), GameSessionManager::PerfectLandingCount()};
 }
 
 }  // namespace tovrin
