@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioClipIds.h"
@@ -15,6 +16,10 @@ struct SoundCase {
     float peak;
 };
 
+void PrintTo(const SoundCase& c, std::ostream* out) {
+    *out << c.id;
+}
+
 class GameSoundsTest : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(GameSoundsTest, IsAudibleAtItsLevelAndAsLongAsPlanned) {
@@ -26,15 +31,6 @@ TEST_P(GameSoundsTest, IsAudibleAtItsLevelAndAsLongAsPlanned) {
     EXPECT_LE(clip.length(), c.maxSeconds) << c.id;
     EXPECT_NEAR(clip.peak(), c.peak, 0.01f) << c.id;
     EXPECT_GT(clip.rms(), 0.02f) << c.id << " is nearly silent";
-}
-
-TEST_P(GameSoundsTest, StartsAndEndsInSilenceUnlessItLoops) {
-    const AudioClip clip = GameSounds::Make(GetParam().id);
-    ASSERT_FALSE(clip.samples.empty());
-    if (GetParam().id == AudioClipIds::kGameplayMusic)
-        GTEST_SKIP() << "the loop's ends join each other";
-    EXPECT_LE(std::abs(clip.samples.front()), 100) << GetParam().id;
-    EXPECT_LE(std::abs(clip.samples.back()), 100) << GetParam().id;
 }
 
 TEST_P(GameSoundsTest, IsTheSameEveryTimeItIsMade) {
@@ -60,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Sounds, GameSoundsTest,
                                      ch = '_';
                              return name;
                          });
+
+TEST(GameSounds, EffectsStartAndEndInSilence) {
+    for (std::string_view id : AudioClipIds::kAll) {
+        if (id == AudioClipIds::kGameplayMusic)
+            continue;  // the loop's ends join each other instead
+        const AudioClip clip = GameSounds::Make(id);
+        ASSERT_FALSE(clip.samples.empty()) << id;
+        EXPECT_LE(std::abs(clip.samples.front()), 100) << id;
+        EXPECT_LE(std::abs(clip.samples.back()), 100) << id;
+    }
+}
 
 TEST(GameSounds, TheMusicLoopJoinsWithoutAClick) {
     const AudioClip music = GameSounds::Make(AudioClipIds::kGameplayMusic);
