@@ -23,7 +23,8 @@ class AudioClipLibrary {
     AudioClipLibrary(const AudioClipLibrary&) = delete;
     AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
 
-    /// The process-wide library that audio sources play from.
+    /// The process-wide library that audio sources play from. It holds the game's sounds
+    /// (AudioClipIds.h) from the start, each synthesized the first time it is played.
     static AudioClipLibrary& Global();
 
     /// Adds or replaces a clip; an empty id is refused (false, error line).

@@ -4,7 +4,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -134,7 +133,6 @@ void BuildUi() {
 }  // namespace
 
 void ArtShowcase::Build(std::string_view world, std::string_view skin) {
-    ProceduralArt::RegisterAll();
     BuildCameras();
     BuildBackground(world);
     BuildLevel(skin);

@@ -11,7 +11,7 @@ namespace engine {
 class ArtShowcase {
   public:
     /// Builds the scene into the target scene of the current Engine: 60 sprites and one
-    /// canvas. Registers the procedural art in SpriteLibrary::Global() first.
+    /// canvas, drawing from SpriteLibrary::Global().
     static void Build(std::string_view world = "001", std::string_view skin = "1");
 };
 

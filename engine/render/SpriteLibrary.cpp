@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/SurfaceConvert.h"
 #include "engine/storage/Resources.h"
 
@@ -31,6 +32,8 @@ SpriteLibrary::~SpriteLibrary() = default;
 
 SpriteLibrary& SpriteLibrary::Global() {
     static SpriteLibrary library;
+    static const bool withArt = (ProceduralArt::RegisterAll(library), true);
+    (void)withArt;
     return library;
 }
 

@@ -74,7 +74,9 @@ class SpriteLibrary {
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-    /// The process-wide library the renderer and SpriteRenderer::bounds() read.
+    /// The process-wide library the renderer and SpriteRenderer::bounds() read. It holds the
+    /// procedural art (SpriteIds.h) from the start; registering costs nothing until a sprite's
+    /// pixels are asked for.
     static SpriteLibrary& Global();
 
     /// Adds or replaces a sprite. False (and an error line) for an empty id, a painter sprite

@@ -92,6 +92,11 @@ TEST(GameSounds, RegisterAllPutsEveryIdInTheLibraryAndMakesItOnFirstUse) {
     EXPECT_EQ(GameSounds::Make("sfx/none").samples.size(), 0u);
 }
 
+TEST(GameSounds, TheGlobalLibraryHoldsEverySoundFromTheStart) {
+    for (std::string_view id : AudioClipIds::kAll)
+        EXPECT_TRUE(AudioClipLibrary::Global().Contains(id)) << id;
+}
+
 TEST(AudioClip, WavFileHasTheRiffHeaderAndEverySample) {
     AudioClip clip;
     clip.samples = {0, 1000, -1000, 32767, -32768};

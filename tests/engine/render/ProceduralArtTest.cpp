@@ -59,6 +59,11 @@ TEST(ProceduralArt, RegistersEveryIdOfTheIdHeaderAndNothingElse) {
     EXPECT_EQ(std::set<std::string>(named.begin(), named.end()).size(), named.size());
 }
 
+TEST(ProceduralArt, TheGlobalLibraryHoldsTheArtFromTheStart) {
+    for (const std::string& id : NamedIds())
+        EXPECT_TRUE(SpriteLibrary::Global().Contains(id)) << id;
+}
+
 TEST(ProceduralArt, EverySpritePaintsVisiblePixelsAtItsDeclaredSize) {
     SpriteLibrary& library = Painted();
     for (const std::string& id : library.ids()) {
