@@ -8,6 +8,8 @@
 #include "gameplay/player/PlayerPositionTracker.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/rewards/RewardSystem.h"
+#include "ui/core/UISystem.h"
+#include "ui/flow/UIManager.h"
 
 namespace tovrin {
 
@@ -35,11 +37,19 @@ bool GameplayLinks::OnPlayerWon(engine::GameObject& /*player*/) {
 void GameplayLinks::LevelComplete() {}
 
 bool GameplayLinks::ShowGameWinScreen() {
-    return false;
+    if (!Singleton::GetInstance<UISystem>())
+        return false;
+    UIManager::ShowGameWinScreen();
+    return true;
 }
 
-void GameplayLinks::SwitchToWinScreen() {}
+void GameplayLinks::SwitchToWinScreen() {
+    if (Singleton::GetInstance<UISystem>())
+        UIManager::SetState(UIState::Win);
+}
 
+// The skin-unlock rules keep no progress state in this build (no unlock-state system), and
+// there is no game audio system: both steps are skipped.
 void GameplayLinks::UpdateCompleteLevelSkinProgress() {}
 
 void GameplayLinks::PlayAudio(std::string_view /*audioName*/) {}

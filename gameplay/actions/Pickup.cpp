@@ -1,7 +1,7 @@
 #include "gameplay/actions/Pickup.h"
 
 #include "frame/Singleton.h"
-#include "progress/user/UserData.h"
+#include "progress/user/UserManager.h"
 
 namespace tovrin {
 
@@ -20,11 +20,13 @@ void CoinPickupHandlerInternal::Handle(const Pickup& pickup) {
 }
 
 void PickupSystem::PickUp(const Pickup& pickup) {
-    if (pickup.PickupType != PickupType::Coin || !Player)
+    if (pickup.PickupType != PickupType::Coin)
         return;
-    std::unique_ptr<PickupHandlerInternal> handler =
-        std::make_unique<CoinPickupHandlerInternal>(*Player);
-    handler->Handle(pickup);
+    UserManager::UpdateUserData([&pickup](UserData& user) {
+        std::unique_ptr<PickupHandlerInternal> handler =
+            std::make_unique<CoinPickupHandlerInternal>(user);
+        handler->Handle(pickup);
+    });
 }
 
 PickupSystem* EagerPickupSystem::Current() {

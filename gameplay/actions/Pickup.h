@@ -49,9 +49,8 @@ class CoinPickupHandlerInternal : public PickupHandlerInternal {
 
 class PickupSystem : public BehaviorBase {
   public:
-    /// The player's record the coin pickups go to (set by the game flow); none: ignored.
-    UserData* Player = nullptr;
-    /// Acts on coin pickups only.
+    /// Acts on coin pickups only: their value goes to the loaded player record (nothing
+    /// before it is loaded).
     void PickUp(const Pickup& pickup);
 };
 
