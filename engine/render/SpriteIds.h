@@ -91,4 +91,8 @@ inline constexpr std::string_view kUiVideo = "ui/video";             ///< 64×64
 /// 128×128 white disc for radial fills (progress rings, timers).
 inline constexpr std::string_view kUiRing = "ui/ring";
 
+// Materials the UI renderer knows (Image::SetMaterial); other ids draw as the default.
+/// The sprite in grey tones (a locked or waiting item).
+inline constexpr std::string_view kMaterialGrayscale = "material/grayscale";
+
 }  // namespace engine::SpriteIds

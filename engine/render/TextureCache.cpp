@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -44,6 +46,17 @@ PixelBuffer BleedColour(const PixelBuffer& source) {
     return result;
 }
 
+/// Luminance in place of colour, a little lifted so a grey icon stays readable.
+PixelBuffer Grayscale(const PixelBuffer& source) {
+    PixelBuffer result = source;
+    for (Rgba8& p : result.pixels()) {
+        const float y = 0.299f * p.r + 0.587f * p.g + 0.114f * p.b;
+        const auto grey = static_cast<std::uint8_t>(std::min(255.0f, 40.0f + y * 0.8f));
+        p = {grey, grey, grey, p.a};
+    }
+    return result;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, SpriteLibrary& library)
@@ -71,19 +84,32 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pix
 }
 
 TextureCache::Found TextureCache::Get(std::string_view id) {
+    return Lookup(id, false);
+}
+
+TextureCache::Found TextureCache::GetGrayscale(std::string_view id) {
+    return Lookup(id, true);
+}
+
+TextureCache::Found TextureCache::Lookup(std::string_view id, bool grayscale) {
     const SpriteInfo* info = library_.Find(id);
     if (!info)
         return {};
-    auto it = textures_.find(id);
+    // Grey variants live under a key no sprite id can take.
+    const std::string key = grayscale ? std::string(id) + "\x1fgray" : std::string(id);
+    auto it = textures_.find(key);
     if (it != textures_.end() && it->second.version == info->version)
         return {it->second.texture, it->second.texture ? info : nullptr};
     if (it == textures_.end())
-        it = textures_.emplace(std::string(id), Entry{}).first;
+        it = textures_.emplace(key, Entry{}).first;
     if (it->second.texture)
         SDL_DestroyTexture(it->second.texture);
-    const PixelBuffer* pixels = library_.Pixels(id);
-    it->second = {pixels ? Upload(renderer_, *pixels) : nullptr, info->version};
-    return {it->second.texture, it->second.texture ? info : nullptr};
+    SDL_Texture* texture = nullptr;
+    if (const PixelBuffer* pixels = library_.Pixels(id)) {
+        texture = grayscale ? Upload(renderer_, Grayscale(*pixels)) : Upload(renderer_, *pixels);
+    }
+    it->second = {texture, info->version};
+    return {texture, texture ? info : nullptr};
 }
 
 void TextureCache::Clear() {

@@ -31,12 +31,16 @@ class TextureCache {
     };
     /// The sprite's texture and description; both null for an unknown id or a failed upload.
     Found Get(std::string_view id);
+    /// The same in grey tones (luminance, alpha kept), made on first use.
+    Found GetGrayscale(std::string_view id);
     /// Uploads an image (colour bled as above), blend mode on; nullptr on failure.
     static SDL_Texture* Upload(SDL_Renderer* renderer, const PixelBuffer& pixels);
     void Clear();
     int size() const { return static_cast<int>(textures_.size()); }
 
   private:
+    Found Lookup(std::string_view id, bool grayscale);
+
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;

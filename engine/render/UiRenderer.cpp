@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/SpriteIds.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -136,7 +137,9 @@ bool UiRenderer::DrawImage(const Image& image, float scaleFactor) {
         return false;
     TextureCache::Found found;
     if (image.hasSprite()) {
-        found = textures_.Get(image.sprite());
+        found = image.material() == SpriteIds::kMaterialGrayscale
+                    ? textures_.GetGrayscale(image.sprite())
+                    : textures_.Get(image.sprite());
         if (!found.texture)
             return false;
     }

@@ -5,7 +5,8 @@
 // graphics draw in tree order (parents before children, siblings in order), so later ones lie
 // on top, as the event system's hit order assumes.
 //   Image  its sprite (or a plain rectangle of its colour) as simple, sliced, tiled or filled
-//          (horizontal, vertical, radial 90/180/360); alpha times the canvas groups' alpha.
+//          (horizontal, vertical, radial 90/180/360); alpha times the canvas groups' alpha;
+//          the material SpriteIds::kMaterialGrayscale draws the sprite in grey tones.
 //   Text   through TextRenderer, its font size in canvas units scaled to pixels.
 // A selectable's target graphic (or the graphic on its own object) is tinted by its state:
 // highlighted 0.96, pressed 0.78, disabled 0.78 at half alpha (selected looks normal: a phone

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteIds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -258,6 +259,23 @@ TEST_F(UiRenderTest, APressedButtonIsTintedDarkerAndADisabledOneFaded) {
     button.SetInteractable(false);
     // 0.78 white at half alpha over blue.
     EXPECT_TRUE(Near(Frame().At(270, 480), {99, 99, 227, 255})) << Frame().At(270, 480);
+}
+
+TEST_F(UiRenderTest, TheGrayscaleMaterialDrawsTheSpriteInGreyTones) {
+    SpriteLibrary::Global().Register(
+        {.id = "test/red", .width = 4, .height = 4, .paint = [](PixelBuffer& px) {
+             px.Fill({255, 0, 0, 255});
+         }});
+    GameObject& canvas = MakeCanvas("Canvas");
+    Image& image = MakeImage(canvas.transform(), Full(), {.sprite = "test/red"});
+    EXPECT_EQ(Frame().At(100, 100), kRed);
+    image.SetMaterial(SpriteIds::kMaterialGrayscale);
+    const Rgba8 grey = Frame().At(100, 100);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_GT(grey.r, 40);
+    image.SetMaterial("material/unknown");
+    EXPECT_EQ(Frame().At(100, 100), kRed) << "unknown materials draw as the default";
 }
 
 TEST_F(UiRenderTest, InactiveElementsAndDisabledCanvasesAreNotDrawn) {
