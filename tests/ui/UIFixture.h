@@ -37,9 +37,10 @@
 
 namespace tovrin::test {
 
-class UIFixture : public ::testing::Test {
-  protected:
-    UIFixture() {
+/// The UI world; mixed into a test fixture (UIFixture, or one with player progress).
+class UIWorld {
+  public:
+    UIWorld() {
         ResetStatics();
         engine::Screen::SetResolution(1080, 1920);
         engine::EngineSettings settings;
@@ -52,12 +53,15 @@ class UIFixture : public ::testing::Test {
         host.AddComponent<SingletonInstance>(
             SingletonInstanceDef{.target = &async, .dontDestroyOnLoad = false});
     }
-    ~UIFixture() override {
+    virtual ~UIWorld() {
         engineInstance.reset();
         ResetStatics();
         engine::Screen::Reset();
     }
+    UIWorld(const UIWorld&) = delete;
+    UIWorld& operator=(const UIWorld&) = delete;
 
+    /// The statics the UI touches (player progress and the environment are the fixture's).
     static void ResetStatics() {
         SingletonMap::Clear();
         AdsSystem::SetManager(nullptr);
@@ -68,13 +72,10 @@ class UIFixture : public ::testing::Test {
         QuitLevelUIController::Quit.Clear();
         PlayerController::ClearTutorialHooks();
         MultipleCharacterManager::ResetForTests();
-        LevelProgressManager::ResetForTests();
-        UserManager::ResetForTests();
         LevelStateController::CurrentLevel().Reset();
         RewardManager::SetRewardSystem(nullptr);
         ScreenText::SetTranslator({});
         ExceptionThrower::SetIsEnabled(true);
-        EnvironmentVariables::ResetCurrent();
     }
 
     /// Builds the game's UI root (or one with other units).
@@ -105,6 +106,18 @@ class UIFixture : public ::testing::Test {
     QoDebugCapture log;
     std::unique_ptr<engine::Engine> engineInstance;
     UIRoot root;
+};
+
+/// The UI world without player progress (no records: first level, nothing complete).
+class UIFixture : public ::testing::Test, public UIWorld {
+  protected:
+    UIFixture() { ResetWorldStatics(); }
+    ~UIFixture() override { ResetWorldStatics(); }
+    static void ResetWorldStatics() {
+        LevelProgressManager::ResetForTests();
+        UserManager::ResetForTests();
+        EnvironmentVariables::ResetCurrent();
+    }
 };
 
 }  // namespace tovrin::test

@@ -5,7 +5,10 @@
 namespace tovrin {
 
 IInputFieldInternal* UIInputField::Internal() {
+    if (Internal_ && internalType_ != LabelType_)
+        Internal_.reset();
     if (!Internal_) {
+        internalType_ = LabelType_;
         auto* field = GetComponent<engine::InputField>();
         switch (LabelType_) {
             case UILabelType::Default:

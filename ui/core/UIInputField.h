@@ -99,6 +99,7 @@ class UIInputField : public UIElementBase {
     IInputFieldInternal* Internal();
 
     std::unique_ptr<IInputFieldInternal> Internal_;
+    UILabelType internalType_ = UILabelType::Default;
     SubscriberList<UIInputField&, const std::string&> ValueChanged_;
     SubscriberList<UIInputField&, const std::string&> EditEnded_;
     engine::Ref<engine::InputField> field_;

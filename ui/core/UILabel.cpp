@@ -5,7 +5,10 @@
 namespace tovrin {
 
 ILabelInternal* UILabel::Internal() {
+    if (LabelInternal_ && internalType_ != LabelType_)
+        LabelInternal_.reset();
     if (!LabelInternal_) {
+        internalType_ = LabelType_;
         switch (LabelType_) {
             case UILabelType::Default:
                 LabelInternal_ =

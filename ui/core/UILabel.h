@@ -102,10 +102,12 @@ class UILabel : public UIElementBase {
     void SetInteractableImpl(bool isInteractable) override;
 
   private:
-    /// The wrapper for LabelType_, made on first use; nullptr for an unknown type.
+    /// The wrapper for LabelType_, made on first use (and again when the type changed);
+    /// nullptr for an unknown type.
     ILabelInternal* Internal();
 
     std::unique_ptr<ILabelInternal> LabelInternal_;
+    UILabelType internalType_ = UILabelType::Default;
 };
 
 }  // namespace tovrin

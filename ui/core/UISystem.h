@@ -42,6 +42,8 @@ class UISystem : public BehaviorBase {
     void ShowTouchBlocker();
     void DismissTouchBlocker();
 
+    /// Whether a unit of this name can be loaded (it has a definition).
+    bool HasUnit(std::string_view uiName) const { return FindDefinition(uiName) != nullptr; }
     /// The loaded unit, or nullptr.
     const UIScene* FindLoadedUi(std::string_view uiName) const;
     bool IsLoaded(std::string_view uiName) const { return FindLoadedUi(uiName) != nullptr; }

@@ -62,7 +62,25 @@ void RejectEvents() {
     return Singleton::GetInstance<::tovrin::UISystem>();
 }
 
+namespace {
+
+/// False, with a debug line, when the state's screen is not part of the game.
+bool HasScreen(UIState state) {
+    const std::string unit = UIManager::StateUnit(state);
+    const ::tovrin::UISystem* system = UIManager::UISystem();
+    if (unit.empty() || !system || system->HasUnit(unit))
+        return true;
+    QoDebug::LogWarningFormat(::tovrin::UISystem::TAG,
+                              "{0} has no screen yet ({1}); nothing changes.",
+                              {UIStateName(state), unit});
+    return false;
+}
+
+}  // namespace
+
 void UIManager::SetState(UIState state) {
+    if (!HasScreen(state))
+        return;
     switch (state) {
         case UIState::Main:
             if (QoDebug::IsDebugBuild())

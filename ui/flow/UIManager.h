@@ -1,8 +1,9 @@
 #pragma once
 // UIManager: which UI units are up, driven by the screen state. It keeps no state of its own:
 // the current screen is the set of units loaded and shown in the UISystem. Every load blocks
-// touches. A unit whose screen belongs to a part of the game that is not there (settings,
-// level select, customize, ...) has no definition: asking for it logs and loads nothing.
+// touches. A screen that belongs to a part of the game that is not there yet (settings, level
+// select, customize, ...) has no unit: asking for its state changes nothing (a debug build logs
+// it), so a button that would open it leaves the current screen up.
 //
 //   SetState:   Main      (DebugScene in a development build) + MainScreen, - GameplayAnimation
 //               Game      - MainScreen, - QuitLevel, + GameScreen, + GameplayAnimation
