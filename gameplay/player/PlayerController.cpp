@@ -1,6 +1,7 @@
 #include "gameplay/player/PlayerController.h"
 
 #include "gameplay/environment/GameConfiguration.h"
+#include "gameplay/flow/GameSession.h"
 #include "gameplay/platforms/Platform.h"
 #include "gameplay/player/PlayerGroundedEvent.h"
 #include "gameplay/player/PlayerPositionTracker.h"
@@ -169,6 +170,7 @@ void PlayerController::HandleFlapped() {
     BecomeAirborne();
     if (DidTapForFlapTutorial && movement)
         DidTapForFlapTutorial(*movement);
+    GameSessionManager::OnPlayerBounce();
     if (DidTapForGlideTutorial)
         IsGlideTutorialActive = true;
 }

@@ -5,6 +5,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frame/actions/PhysicsCollisionCondition.h"
+#include "gameplay/actions/PlayerActions.h"
 #include "gameplay/camera/CameraCullingMask.h"
 #include "gameplay/environment/EntityIdentity.h"
 #include "gameplay/environment/SceneObjectTag.h"
@@ -73,6 +75,8 @@ engine::GameObject& BuildBird(const engine::TemplateContext& at) {
     controller.TrailEffect.TrailEffect = &AddTrail(root);
     root.AddComponent<PlayerConfigHandler>();
     root.AddComponent<ConfigResponseHandler>();
+    // Every contact is judged: landings, spikes, the preview platform.
+    root.AddComponent<PhysicsCollisionCondition>().AddAction<PlayerHitAction>();
     return root;
 }
 

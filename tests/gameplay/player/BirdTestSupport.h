@@ -24,6 +24,7 @@
 #include "engine/tween/Tweens.h"
 #include "frame/AsyncOperationSystem.h"
 #include "frame/SingletonInstance.h"
+#include "frame/actions/PhysicsCollisionCondition.h"
 #include "gameplay/camera/ScreenShakeHelper.h"
 #include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/environment/SceneObjectTag.h"
@@ -117,9 +118,17 @@ class BirdTest : public ConfigTest {
         SingletonInstance::RegisterOnObject(host.AddComponent<AsyncOperationSystem>(), false);
     }
 
-    /// A bird from the shipped template at `position`, physics and input on.
-    PlayerController& SpawnBird(engine::Vector3 position = {0.0f, 0.0f, 0.0f}) {
+    /// A bird from the shipped template at `position`, physics and input on. Without
+    /// `withLandingReaction` its contact condition (the landing judgement of the gameplay
+    /// actions) is taken off, so a test sees the bird's own physics and state changes only.
+    PlayerController& SpawnBird(engine::Vector3 position = {0.0f, 0.0f, 0.0f},
+                                bool withLandingReaction = false) {
         engine::GameObject& bird = engine::Instantiate(BirdTemplate::Create(), position, 0.0f);
+        if (!withLandingReaction) {
+            for (PhysicsCollisionCondition* condition :
+                 bird.GetComponents<PhysicsCollisionCondition>())
+                engine::DestroyImmediate(*condition);
+        }
         PlayerController& player = *bird.GetComponent<PlayerController>();
         player.EnableInput();
         return player;
