@@ -25,8 +25,17 @@ void GameScreenUIController::Awake() {
 }
 
 void GameScreenUIController::OnDestroy() {
+    Unsubscribe();
+}
+
+GameScreenUIController::~GameScreenUIController() {
+    Unsubscribe();
+}
+
+void GameScreenUIController::Unsubscribe() {
     LevelStateController::LevelLoaded().Unsubscribe(loadedToken_);
     LevelStateController::LevelCompleted().Unsubscribe(completedToken_);
+    loadedToken_ = completedToken_ = 0;
     if (observingCharacters_)
         MultipleCharacterGeneratedEvent::RemoveObserver(
             {this, &GameScreenUIController::OnCharactersGenerated});

@@ -38,6 +38,7 @@ class GameScreenUIController : public UIController {
 
     void Awake() override;
     void OnDestroy() override;
+    ~GameScreenUIController() override;
     void OnActivated() override;
 
     engine::Ref<LevelProgressPanel> LevelProgress_;
@@ -46,6 +47,8 @@ class GameScreenUIController : public UIController {
   private:
     engine::GameObject* CoinButton();
     void OnCharactersGenerated(MultipleCharacterGeneratedEvent& event);
+    /// Leaves the level state controller and the character event.
+    void Unsubscribe();
 
     bool DidFinishHidingGameScreenElementsForTutorial_ = false;
     std::vector<std::string> PreviewSprites_;

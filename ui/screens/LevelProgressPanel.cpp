@@ -45,6 +45,10 @@ void LevelProgressPanel::OnDestroy() {
     Unbind();
 }
 
+LevelProgressPanel::~LevelProgressPanel() {
+    Unbind();
+}
+
 void LevelProgressPanel::Bind(Level& level, bool didRevive) {
     Unbind();
     if (LevelNumber* current = CurrentLevel_.Get())

@@ -73,6 +73,8 @@ class LevelProgressPanel : public BehaviorBase {
     Level* BoundLevel() const { return Level_; }
 
     void OnDestroy() override;
+    /// Also here: a panel hidden before it ever woke gets no OnDestroy, and the level outlives it.
+    ~LevelProgressPanel() override;
 
     engine::Ref<UISlider> ProgressSlider_;
     engine::Ref<UIImage> ProgressFillImage_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/SpriteIds.h"
 #include "frame/BehaviorBase.h"
 #include "ui/core/UIImage.h"
 
@@ -29,7 +30,8 @@ class LifeItem : public BehaviorBase {
     engine::Ref<engine::GameObject> Display_;
     engine::Ref<UIImage> TombImage_;
     engine::Ref<UIImage> IconImage_;
-    std::string LockedStateMaterial_ = "ui/locked_life";
+    /// Draws the waiting bird in grey tones.
+    std::string LockedStateMaterial_{engine::SpriteIds::kMaterialGrayscale};
 };
 
 class LifeIndicatorUIController : public BehaviorBase {

@@ -15,11 +15,15 @@ void UserCoinLabelDisplayController::Start() {
     UserManager::RequestUserData([this](UserData& user) { SetAmount(user.Coins()); });
 }
 
-void UserCoinLabelDisplayController::OnDestroy() {
+void UserCoinLabelDisplayController::StopObserving() {
     if (observing_)
         CoinValueChangedEvent::RemoveObserver(
             {this, &UserCoinLabelDisplayController::OnCoinValueChanged});
     observing_ = false;
+}
+
+void UserCoinLabelDisplayController::OnDestroy() {
+    StopObserving();
     if (UserCoinLabelDisplay::Controller() == this)
         UserCoinLabelDisplay::SetController(nullptr);
 }
@@ -34,10 +38,7 @@ void UserCoinLabelDisplayController::OnActivated() {
 
 void UserCoinLabelDisplayController::OnDeactivated() {
     UIController::OnDeactivated();
-    if (observing_)
-        CoinValueChangedEvent::RemoveObserver(
-            {this, &UserCoinLabelDisplayController::OnCoinValueChanged});
-    observing_ = false;
+    StopObserving();
 }
 
 void UserCoinLabelDisplayController::OnCoinValueChanged(CoinValueChangedEvent& event) {

@@ -29,6 +29,7 @@ class UserCoinLabelDisplayController : public UIController {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~UserCoinLabelDisplayController() override { StopObserving(); }
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -37,6 +38,7 @@ class UserCoinLabelDisplayController : public UIController {
 
   private:
     void OnCoinValueChanged(CoinValueChangedEvent& event);
+    void StopObserving();
     void Show(std::int32_t amount);
 
     std::int32_t CurrentToAmount_ = 0;
