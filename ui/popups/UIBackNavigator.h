@@ -1,0 +1,44 @@
+#pragma once
+// UIBackNavigator: what the back key does outside the level: it closes the popup shown last
+// (through the popup manager), else the top screen of BackScreens_ that is up (a screen that
+// implements IBackButtonHandler decides itself; one with a close-button handler is closed as
+// its close button would close it). With nothing to close the press does nothing.
+//
+// It registers one lasting back action with BackButtonService when it starts and removes it
+// when destroyed. Registered first, it receives every back press (the service runs the
+// earliest registration), so it is the one place that decides what goes back.
+
+#include <string>
+#include <vector>
+
+#include "frame/BehaviorBase.h"
+#include "ui/popups/BackButtonService.h"
+
+namespace tovrin {
+
+/// A screen that handles the back key itself; false when it had nothing to do.
+class IBackButtonHandler {
+  public:
+    virtual ~IBackButtonHandler() = default;
+    virtual bool OnBackButton() = 0;
+};
+
+class UIBackNavigator : public BehaviorBase {
+  public:
+    /// Closes the top popup or screen; false when nothing was closed.
+    bool GoBack();
+
+    void Start() override;
+    void OnDestroy() override;
+
+    /// The screens the back key closes, topmost first (a screen over another comes first).
+    std::vector<std::string> BackScreens_;
+
+  private:
+    bool CloseTopPopup();
+    bool CloseTopScreen();
+
+    BackButtonService::Entry entry_;
+};
+
+}  // namespace tovrin

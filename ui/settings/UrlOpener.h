@@ -1,0 +1,34 @@
+#pragma once
+// UrlOpener: the stand-in for the phone's "open this address in the browser". The desktop
+// build has no browser hand-off: an address is checked, logged and recorded (tests and the
+// run summary can see what the player opened). Nothing is ever run with an address in it.
+// Only http, https and mailto addresses are accepted; anything else is refused with a
+// warning.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovrin {
+
+class UrlOpener {
+  public:
+    static constexpr const char* TAG = "Browser";
+    using Handler = std::function<void(const std::string& url)>;
+
+    UrlOpener() = delete;
+
+    /// Opens `url`; false when it was refused.
+    static bool Open(std::string_view url);
+    /// Whether Open would accept the address.
+    static bool IsOpenable(std::string_view url);
+
+    /// Every address opened so far, in order.
+    static const std::vector<std::string>& OpenedUrls();
+    static void ClearOpenedUrls();
+    /// Called with each accepted address after it is recorded (a platform's real opener).
+    static void SetHandler(Handler handler);
+};
+
+}  // namespace tovrin
