@@ -61,7 +61,8 @@ inline constexpr std::string_view kTutorialHand = "fx/tutorial_hand";  ///< 96×
 //   sky   256×960 vertical gradient (stretch it over the view), pivot at the centre
 //   far   1024×320 far hills, tiles seamlessly left to right, pivot at the bottom centre
 //   near  1024×256 near hills with clouds/trees, tiles seamlessly, pivot at the bottom centre
-//   ground 1024×96 bottom foreground strip, tiles seamlessly, pivot at the bottom centre
+//   ground 1024×256 bottom foreground strip, pivot at the bottom centre, top border 44:
+//          drawn Tiled at any height the edge and top band stay on top and the body repeats
 inline constexpr std::array<std::string_view, 3> kWorlds = {"001", "002", "003"};
 inline constexpr std::string_view kBackgroundSky = "sky";
 inline constexpr std::string_view kBackgroundFar = "far";

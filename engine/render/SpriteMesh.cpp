@@ -65,26 +65,67 @@ void BuildSliced(const SpriteInfo& sprite, const MeshRequest& r, std::vector<Mes
                  r);
 }
 
-void BuildTiled(const SpriteInfo& sprite, const MeshRequest& r, std::vector<MeshPiece>& out) {
-    const float tileW = static_cast<float>(sprite.width) * r.unitsPerPixel;
-    const float tileH = static_cast<float>(sprite.height) * r.unitsPerPixel;
-    if (tileW <= 0.0f || tileH <= 0.0f)
+/// A run along one axis: rectangle span and sprite fractions.
+struct Run {
+    float lo, hi, fractionLo, fractionHi;
+};
+
+/// Cuts [lo, hi] into repeats of a tile `tile` long showing fractions [fLo, fHi]; the last
+/// repeat is cut short.
+void TileRuns(float lo, float hi, float fLo, float fHi, float tile, std::vector<Run>& out) {
+    if (hi - lo <= 0.0f)
         return;
-    // Guard against a huge rectangle of tiny tiles.
-    constexpr int kMaxTiles = 4096;
-    const float cols = std::ceil((r.max.x - r.min.x) / tileW);
-    const float rows = std::ceil((r.max.y - r.min.y) / tileH);
-    if (cols * rows > kMaxTiles) {
+    if (tile <= 0.0f) {
+        out.push_back({lo, hi, fLo, fHi});
+        return;
+    }
+    for (float at = lo; at < hi - 1e-6f; at += tile) {
+        const float end = std::min(at + tile, hi);
+        out.push_back({at, end, fLo, fLo + (fHi - fLo) * (end - at) / tile});
+    }
+}
+
+/// Runs of one axis: the borders once each, the middle repeated at its native length.
+std::vector<Run> AxisRuns(const Spans& spans, float spritePixels, float unitsPerPixel) {
+    std::vector<Run> runs;
+    const float middle = (spans.fraction[2] - spans.fraction[1]) * spritePixels * unitsPerPixel;
+    for (int part = 0; part < 3; ++part) {
+        const float lo = spans.at[part], hi = spans.at[part + 1];
+        if (part == 1)
+            TileRuns(lo, hi, spans.fraction[1], spans.fraction[2], middle, runs);
+        else if (hi > lo)
+            runs.push_back({lo, hi, spans.fraction[part], spans.fraction[part + 1]});
+    }
+    return runs;
+}
+
+/// Tiles at the sprite's native size; a sprite with a border keeps it (drawn once along each
+/// edge) and repeats only its middle, as a sliced sprite would stretch it.
+void BuildTiled(const SpriteInfo& sprite, const MeshRequest& r, std::vector<MeshPiece>& out) {
+    const float w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
+    if (w <= 0.0f || h <= 0.0f || r.unitsPerPixel <= 0.0f)
+        return;
+    const SpriteBorder& b = sprite.border;
+    const Spans xs = SliceAxis(r.min.x, r.max.x, b.left * r.unitsPerPixel,
+                               b.right * r.unitsPerPixel, b.left / w, b.right / w);
+    const Spans ys = SliceAxis(r.min.y, r.max.y, b.bottom * r.unitsPerPixel,
+                               b.top * r.unitsPerPixel, b.bottom / h, b.top / h);
+    const std::vector<Run> columns = AxisRuns(xs, w, r.unitsPerPixel);
+    const std::vector<Run> rows = AxisRuns(ys, h, r.unitsPerPixel);
+    // Guard against a huge rectangle of tiny tiles: stretch instead.
+    constexpr std::size_t kMaxPieces = 4096;
+    if (columns.size() * rows.size() > kMaxPieces) {
         Push(out, {r.min, r.max, {0, 0}, {1, 1}}, r);
         return;
     }
-    for (float y = r.min.y; y < r.max.y - 1e-6f; y += tileH) {
-        const float top = std::min(y + tileH, r.max.y);
-        for (float x = r.min.x; x < r.max.x - 1e-6f; x += tileW) {
-            const float right = std::min(x + tileW, r.max.x);
-            Push(out, {{x, y}, {right, top}, {0, 0}, {(right - x) / tileW, (top - y) / tileH}}, r);
-        }
-    }
+    for (const Run& row : rows)
+        for (const Run& column : columns)
+            Push(out,
+                 {{column.lo, row.lo},
+                  {column.hi, row.hi},
+                  {column.fractionLo, row.fractionLo},
+                  {column.fractionHi, row.fractionHi}},
+                 r);
 }
 
 }  // namespace

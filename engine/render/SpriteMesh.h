@@ -1,7 +1,8 @@
 #pragma once
 // SpriteMesh: splits a sprite drawn into a rectangle into axis-aligned pieces with their
 // texture coordinates: one piece (simple), up to nine (sliced: the border keeps its size, the
-// middle stretches) or a grid of whole and cut tiles (tiled). Shared by the world's sprite
+// middle stretches) or a grid of whole and cut tiles (tiled: a border stays along the edges,
+// the middle repeats). Shared by the world's sprite
 // renderers and the UI's images. Coordinates: any 2D space with y up.
 
 #include <vector>

@@ -24,7 +24,8 @@ enum class SpriteDrawMode {
     /// `size` world units (times the scale); the sprite's border stays unscaled (nine-slice).
     /// A sprite without a border is simply stretched.
     Sliced = 1,
-    /// `size` world units, the sprite repeated at its native size from the bottom-left.
+    /// `size` world units, the sprite repeated at its native size from the bottom-left; a
+    /// sprite with a border keeps it along the edges and repeats only its middle.
     Tiled = 2,
 };
 

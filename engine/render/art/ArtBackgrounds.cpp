@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSkyWidth = 256, kSkyHeight = 960;
 constexpr int kLayerWidth = 1024;
-constexpr int kFarHeight = 320, kNearHeight = 256, kGroundHeight = 96;
+constexpr int kFarHeight = 320, kNearHeight = 256, kGroundHeight = 256;
 constexpr float kPeriod = static_cast<float>(kLayerWidth);
 
 enum class Theme { Meadow, Desert, Snow };
@@ -318,24 +318,43 @@ void PaintNear(PixelBuffer& px, const WorldLook& look) {
         Solid(Shade(Hex(look.nearTop), 0.3f)), curve.Near(6));
 }
 
+/// Rows of the ground strip kept as its top border: the wavy edge and the top band. Below
+/// them the body repeats when the strip is drawn taller than the sprite.
+constexpr int kGroundBorder = 44;
+
 void PaintGround(PixelBuffer& px, const WorldLook& look) {
     const Curve edge = CurveOf({22, kPeriod, {{3, 16, 0.0f}, {1.5f, 41, 1.0f}}});
+    const Color body = Hex(look.groundBody);
+    // The body is one flat colour so its repeats join; only the top fades into it.
     Fill(
         px, [&](Vector2 p) { return edge.Below(p); },
-        VerticalGradient(16, Hex(look.groundBody), 96, Shade(Hex(look.groundBody), -0.2f)),
-        edge.Under());
+        VerticalGradient(16, Shade(body, 0.1f), kGroundBorder, body), edge.Under());
     // Top band: grass, sand crest or snow.
     Fill(px, [&](Vector2 p) { return Intersect(edge.Below(p), p.y - (edge.At(p.x) + 12)); },
          VerticalGradient(14, Shade(Hex(look.groundTop), 0.15f), 40, Hex(look.groundTop)),
          {0, edge.top - 2, kPeriod, edge.bottom + 14});
     Fill(px, [&](Vector2 p) { return std::fabs(p.y - (edge.At(p.x) + 12.5f)) - 1.2f; },
          Solid(Hex(look.groundLine)), {0, edge.top + 9, kPeriod, edge.bottom + 16});
-    // Strata lines that repeat with the tile.
-    for (float y : {56.0f, 76.0f}) {
-        const Curve line = CurveOf({y, kPeriod, {{2.5f, 9, y * 0.1f}}});
-        Fill(
-            px, [&](Vector2 p) { return std::fabs(line.Below(p)) - 0.9f; },
-            Solid(Shade(Hex(look.groundBody), -0.28f)), line.Near(3));
+    // Pebbles in the body, each drawn again one body-height away where it crosses the edge of
+    // the repeating part, so repeats join in both directions.
+    const float repeat = static_cast<float>(kGroundHeight - kGroundBorder);
+    ArtRandom rng(look.seed + 3);
+    for (int i = 0; i < 90; ++i) {
+        const Vector2 c{rng.Range(0, kPeriod), rng.Range(kGroundBorder, kGroundHeight)};
+        const Vector2 r{rng.Range(2.0f, 5.0f), rng.Range(1.5f, 3.2f)};
+        const Color pebble = Shade(body, rng.Range(-0.18f, -0.06f));
+        for (float dy : {0.0f, -repeat, repeat}) {
+            const Vector2 at = c + Vector2{0, dy};
+            if (at.y + r.y < kGroundBorder || at.y - r.y > kGroundHeight)
+                continue;
+            Wrapped(at.x, r.x + 1, [&](float dx) {
+                const Vector2 p0 = at + Vector2{dx, 0};
+                Fill(px,
+                     [&](Vector2 p) { return Intersect(Ellipse(p, p0, r), kGroundBorder - p.y); },
+                     Solid(pebble),
+                     {p0.x - r.x - 1, p0.y - r.y - 1, p0.x + r.x + 1, p0.y + r.y + 1});
+            });
+        }
     }
 }
 
@@ -363,6 +382,7 @@ void RegisterWorld(SpriteLibrary& library, std::vector<std::string>& ids, std::s
          .width = kLayerWidth,
          .height = kGroundHeight,
          .pivot = {kLayerWidth * 0.5f, 0},
+         .border = {0, 0, 0, kGroundBorder},
          .paint = [look](PixelBuffer& px) { PaintGround(px, look); }});
 }
 

@@ -127,6 +127,23 @@ TEST(SpriteMesh, TiledRepeatsAtNativeSizeAndCutsTheLastTile) {
     EXPECT_FLOAT_EQ(pieces[2].spriteMax.x, 0.5f);
 }
 
+TEST(SpriteMesh, TiledKeepsABorderAndRepeatsOnlyTheMiddle) {
+    // 10 × 30 pixels with a 10-pixel top border: the lower 20 pixels repeat, the top stays.
+    std::vector<MeshPiece> pieces;
+    BuildSpriteMesh(Sprite(10, 30, {0, 0, 0, 10}),
+                    {.mode = MeshMode::Tiled, .min = {0, 0}, .max = {10, 60}, .unitsPerPixel = 1},
+                    pieces);
+    ASSERT_EQ(pieces.size(), 4u) << "two and a half middles and the border";
+    EXPECT_FLOAT_EQ(pieces[0].min.y, 0.0f);
+    EXPECT_FLOAT_EQ(pieces[0].max.y, 20.0f);
+    EXPECT_NEAR(pieces[0].spriteMax.y, 2.0f / 3, 1e-6f);
+    EXPECT_FLOAT_EQ(pieces[2].max.y, 50.0f);
+    EXPECT_NEAR(pieces[2].spriteMax.y, 1.0f / 3, 1e-6f) << "the cut repeat";
+    EXPECT_FLOAT_EQ(pieces[3].min.y, 50.0f);
+    EXPECT_NEAR(pieces[3].spriteMin.y, 2.0f / 3, 1e-6f);
+    EXPECT_FLOAT_EQ(pieces[3].spriteMax.y, 1.0f);
+}
+
 TEST(SpriteMesh, FlipXMirrorsPiecesInsideTheRectangle) {
     std::vector<MeshPiece> pieces;
     BuildSpriteMesh(Sprite(10, 10),
