@@ -11,6 +11,7 @@
 #include "gameplay/environment/EntityIdentity.h"
 #include "gameplay/environment/SceneObjectTag.h"
 #include "gameplay/player/PlayerAudio.h"
+#include "gameplay/player/PlayerBounds.h"
 #include "gameplay/player/PlayerConfigHandler.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerInputController.h"
@@ -75,6 +76,7 @@ engine::GameObject& BuildBird(const engine::TemplateContext& at) {
     controller.TrailEffect.TrailEffect = &AddTrail(root);
     root.AddComponent<PlayerConfigHandler>();
     root.AddComponent<ConfigResponseHandler>();
+    root.AddComponent<PlayerBounds>();
     // Every contact is judged: landings, spikes, the preview platform.
     root.AddComponent<PhysicsCollisionCondition>().AddAction<PlayerHitAction>();
     return root;
