@@ -9,12 +9,14 @@
 #include "frame/Singleton.h"
 #include "gameplay/camera/CameraHelper.h"
 #include "gameplay/camera/VirtualCameraController.h"
+#include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/environment/GameplayEnvironment.h"
 #include "gameplay/flow/FlowLinks.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/flow/LevelStateController.h"
 #include "gameplay/flow/MultipleCharacterManager.h"
+#include "gameplay/level/LevelCommands.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/parallax/CreateParallaxBackgroundCommand.h"
 #include "gameplay/parallax/ParallaxManager.h"
@@ -49,6 +51,10 @@ void PlacePlayer(PlayerController& player, engine::Vector2 position) {
     player.transform().SetLocalPosition({position.x, position.y, 0.0f});
     player.transform().SetLocalRotation(0.0f);
     player.Revive();
+    // A bird that was not dead keeps its input off until the start delay has passed, so the
+    // tap that started the game does not launch it.
+    if (!player.InputController || !player.InputController->enabled())
+        EnablePlayerInputCommand(player, GameConfiguration::Gameplay.InputDelayOnGameStart);
     if (VirtualCameraController* camera = CameraHelper::Camera())
         camera->SetScreenX(GameStartHandler::PLAYER_SCREEN_X).SetFollow(&player.transform());
 }

@@ -1,10 +1,13 @@
 #include "gameplay/flow/GameplayContentSources.h"
 
+#include "frame/EventCenter.h"
 #include "gameplay/flow/FlowLinks.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/MultipleCharacterManager.h"
 #include "progress/levelprogress/ProgressContentSource.h"
+#include "progress/levelprogress/ProgressionHelper.h"
 #include "progress/user/ProgressConfigSource.h"
+#include "remote/OnFlightDownloadedEvent.h"
 #include "remote/config/EagerConfigSystem.h"
 #include "remote/config/GameConfigValue.h"
 #include "remote/config/levels/WorldsConfigManager.h"
@@ -36,6 +39,27 @@ void GameplayContentSources::Install() {
         MultipleCharacterManager::GenerateSkins(maxLife);
     };
     ProgressContentSource::Install(std::move(content));
+
+    ProgressionTableSource progression;
+    progression.ReadTable = []() -> std::optional<std::vector<ProgressionTableRow>> {
+        const std::optional<ConfigTableData> table =
+            EagerConfigSystem::GetFlightTableData(ProgressionHelper::TABLE_NAME);
+        if (!table || !table->HasTable())
+            return std::nullopt;
+        std::vector<ProgressionTableRow> rows;
+        for (const std::optional<ConfigTableRowData>& row : table->Rows()) {
+            if (!row || !row->RowData())
+                continue;
+            ProgressionTableRow cells;
+            for (const auto& [column, value] : row->RowData()->Data()) cells[column] = value;
+            rows.push_back(std::move(cells));
+        }
+        return rows;
+    };
+    progression.OnTablesUpdated = [](std::function<void()> reload) {
+        EventCenter::RegisterEvent<OnFlightDownloadedEvent>(EventCallback(std::move(reload)));
+    };
+    ProgressionTableSource::Install(std::move(progression));
 }
 
 }  // namespace tovrin

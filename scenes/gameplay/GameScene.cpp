@@ -1,0 +1,170 @@
+#include "scenes/gameplay/GameScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioClipIds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteIds.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/SingletonInstance.h"
+#include "gameplay/environment/GameConfiguration.h"
+#include "gameplay/environment/GameplayEnvironment.h"
+#include "gameplay/environment/GameplayFinalizerSystem.h"
+#include "gameplay/environment/GameplayInitializerSystem.h"
+#include "gameplay/environment/SceneObjectTag.h"
+#include "gameplay/flow/GameStartHandler.h"
+#include "gameplay/flow/GameplayManager.h"
+#include "gameplay/flow/GameplayUIEventHandler.h"
+#include "gameplay/flow/InitializeLevelProgress.h"
+#include "gameplay/flow/InitializeUser.h"
+#include "gameplay/flow/LevelCompleteHandler.h"
+#include "gameplay/flow/LevelLaunchRunner.h"
+#include "gameplay/flow/ResetGameHandler.h"
+#include "gameplay/platforms/PreviewPlatform.h"
+#include "gameplay/scoring/ScoreManager.h"
+#include "remote/config/ConfigSystem.h"
+#include "remote/config/EagerConfigSystem.h"
+#include "scenes/gameplay/BirdSkins.h"
+#include "scenes/gameplay/BirdTemplate.h"
+#include "scenes/gameplay/CameraRig.h"
+#include "scenes/gameplay/ParallaxBackgrounds.h"
+#include "scenes/gameplay/items/BoundsTemplates.h"
+#include "scenes/gameplay/items/EffectTemplates.h"
+#include "scenes/gameplay/items/ItemDimensions.h"
+#include "scenes/gameplay/items/ItemPools.h"
+#include "ui/tutorial/TutorialHandlingSystem.h"
+#include "ui/tutorial/TutorialSystem.h"
+
+namespace tovrin {
+namespace {
+
+/// Sorting order of world hints and effects above the level items.
+constexpr int kHintSortingOrder = 50;
+/// Seconds a collected coin stays visible where it was taken.
+constexpr float kCoinCollectSeconds = 0.6f;
+
+/// Registers `system` in the singleton map as part of the game scene.
+template <class T>
+T& Registered(T& system) {
+    SingletonInstance::RegisterOnObject(system, false);
+    return system;
+}
+
+engine::Template SpriteTemplate(std::string name, std::string_view sprite) {
+    return engine::Template{
+        name, [name, sprite](const engine::TemplateContext& at) -> engine::GameObject& {
+            engine::GameObject& root = at.CreateRoot(name);
+            engine::SpriteRendererDef def;
+            def.sprite = std::string(sprite);
+            def.sortingOrder = kHintSortingOrder;
+            root.AddComponent<engine::SpriteRenderer>(def);
+            return root;
+        }};
+}
+
+void BuildConfiguration() {
+    engine::GameObject& object = engine::GameObject::Create("GameConfiguration");
+    object.AddComponent<GameConfigurationSetup>();
+    if (!EagerConfigSystem::Current())
+        Registered(engine::GameObject::Create("ConfigSystem").AddComponent<ConfigSystem>());
+}
+
+/// The platform the bird stands on at the main screen, at the preview position.
+void BuildPreviewPlatform() {
+    engine::GameObjectDef def;
+    def.name = "PreviewPlatform";
+    def.tag = SceneObjectTag::PREVIEW_PLATFORM;
+    def.localPosition = {GameConfiguration::Gameplay.LevelPreviewPositionX,
+                         GameConfiguration::Gameplay.LevelPreviewPositionY, 0.0f};
+    engine::GameObject& platform = engine::GameObject::Create(def);
+    engine::Rigidbody2DDef body;
+    body.bodyType = engine::RigidbodyType2D::Kinematic;
+    platform.AddComponent<engine::Rigidbody2D>(body);
+    engine::BoxCollider2DDef box;
+    box.size = {ItemDimensions::MEDIUM_WIDTH, ItemDimensions::PLATFORM_THICKNESS};
+    box.offset = {0.0f, -ItemDimensions::PLATFORM_THICKNESS * 0.5f};
+    platform.AddComponent<engine::BoxCollider2D>(box);
+    engine::SpriteRendererDef sprite;
+    sprite.sprite = std::string(engine::SpriteIds::kPlatformStatic);
+    sprite.drawMode = engine::SpriteDrawMode::Sliced;
+    sprite.size = {ItemDimensions::MEDIUM_WIDTH, ItemDimensions::PLATFORM_THICKNESS};
+    platform.AddComponent<engine::SpriteRenderer>(sprite);
+    platform.AddComponent<PreviewPlatform>();
+}
+
+GameplayEnvironment& BuildEnvironment() {
+    engine::GameObject& object = engine::GameObject::Create("GameplayEnvironment");
+    auto& environment = Registered(object.AddComponent<GameplayEnvironment>());
+
+    auto& initializer = object.AddComponent<GameplayInitializerSystem>();
+    initializer.CreatePlayerOptions.PlayerPrefab = BirdTemplate::Create();
+    initializer.CreatePlayerOptions.UsePersistentSkinID = true;
+    initializer.CreateLevelBoundsOptions.LevelBoundsPrefab = BoundsTemplates::LevelBounds();
+    initializer.CreateLevelBoundsOptions.DeathBoundsPrefab = BoundsTemplates::DeathBounds();
+    initializer.CreateLevelCeilingOptions.SpawnCeiling = true;
+    initializer.CreateLevelCeilingOptions.LevelCeilingPrefab = BoundsTemplates::LevelCeiling();
+
+    auto& user = object.AddComponent<InitializeUser>();
+    auto& progress = object.AddComponent<InitializeLevelProgress>();
+    auto& tutorial = object.AddComponent<TutorialHandlingSystem>();
+    auto& finalizer = object.AddComponent<GameplayFinalizerSystem>();
+    environment.Systems = {&initializer, &user, &progress, &tutorial, &finalizer};
+    return environment;
+}
+
+GameplayManager& BuildGameplayManager() {
+    engine::GameObject& object = engine::GameObject::Create("GameplayManager");
+    auto& manager = Registered(object.AddComponent<GameplayManager>());
+    manager.FlapTutorialTextPrefab =
+        SpriteTemplate("FlapTutorialText", engine::SpriteIds::kTutorialHand);
+    manager.GlideTutorialTextPrefab =
+        SpriteTemplate("GlideTutorialText", engine::SpriteIds::kTutorialHand);
+    manager.GoalPlatformGlow = EffectTemplates::GoalPlatformGlow();
+    manager.PlatformLandHandler.AnimationHandler.LandEffectPrefab = EffectTemplates::LandDust();
+    manager.PlatformLandHandler.GlowEffectHandler.GlowEffectPrefab = EffectTemplates::PerfectGlow();
+    manager.PlatformLandHandler.AudioHandler.NormalLandingAudioAsset =
+        std::string(engine::AudioClipIds::kLandNormal);
+    manager.PlatformLandHandler.AudioHandler.PerfectLandingAudioAsset =
+        std::string(engine::AudioClipIds::kLandPerfect);
+    manager.PlatformLandHandler.AudioHandler.GoalLandingAudioAsset =
+        std::string(engine::AudioClipIds::kLandGoal);
+    manager.CoinCollectAnimationHandler.CoinTemplate =
+        SpriteTemplate("CollectedCoin", engine::SpriteIds::kCoinFrames.front());
+    manager.CoinCollectAnimationHandler.Duration = kCoinCollectSeconds;
+    // The tutorial sits beside the manager with both hint templates.
+    manager.TutorialSystem();
+    return manager;
+}
+
+void BuildFlowHandlers() {
+    engine::GameObject& object = engine::GameObject::Create("GameFlowHandlers");
+    Registered(object.AddComponent<GameStartHandler>());
+    Registered(object.AddComponent<ResetGameHandler>());
+    Registered(object.AddComponent<ResetLevelHandler>());
+    Registered(object.AddComponent<CloseLevelHandler>());
+    Registered(object.AddComponent<LevelCompleteHandler>());
+    Registered(object.AddComponent<GameplayUIEventHandler>());
+    object.AddComponent<LevelLaunchRunner>();
+}
+
+}  // namespace
+
+GameplaySceneObjects BuildGameplayScene() {
+    GameplaySceneObjects made;
+    BuildConfiguration();
+    CameraRig::Create();
+    BirdSkins::CreateSkinAssets();
+    ParallaxBackgrounds::CreateBackgroundAssets();
+    made.Levels = &ItemPools::BuildLevelItems();
+    Registered(engine::GameObject::Create("ScoreManager").AddComponent<ScoreManager>());
+    BuildPreviewPlatform();
+    made.Environment = &BuildEnvironment();
+    made.Manager = &BuildGameplayManager();
+    BuildFlowHandlers();
+    return made;
+}
+
+}  // namespace tovrin
