@@ -1,7 +1,6 @@
 #pragma once
-// Platforms for the bird's tests, built in their own source file: the platform component's name
-// clashes with the environment's platform enumeration, so no test that includes the
-// environment settings may include the platform header itself.
+// Platforms for the bird's tests: kinematic boxes with the Platform component, their top at
+// the object's origin like the shipped platform templates.
 
 #include <cstdint>
 
