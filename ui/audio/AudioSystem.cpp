@@ -22,6 +22,11 @@ void AudioSystem::Awake() {
         AssetManager_ = GetComponent<AssetManager>();
 }
 
+void AudioSystem::Start() {
+    if (!StartMusic_.empty())
+        PlayAudio(StartMusic_);
+}
+
 bool AudioSystem::IsMusicEnabled() const {
     const engine::AudioSource* source = MusicSource_.Get();
     return source && !source->mute();

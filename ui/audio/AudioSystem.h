@@ -48,10 +48,14 @@ class AudioSystem : public BehaviorBase {
 
     /// The asset manager on this object when none was given.
     void Awake() override;
+    /// Starts StartMusic_, when set.
+    void Start() override;
 
     engine::Ref<engine::AudioSource> MusicSource_;
     engine::Ref<engine::AudioSource> EffectSource_;
     engine::Ref<AssetManager> AssetManager_;
+    /// The audio ID of the music played from the first frame on (empty: none).
+    std::string StartMusic_;
 };
 
 }  // namespace tovrin

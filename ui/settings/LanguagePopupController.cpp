@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "ui/localization/LocalizationHelper.h"
+#include "ui/localization/LocalizationSystem.h"
 
 namespace tovrin {
 namespace {
@@ -26,6 +27,7 @@ void LanguagePopupController::MarkCurrentLanguage() {
 }
 
 void LanguagePopupController::OnEnable() {
+    SetTitle(LocalizationSystem::Localize(TERM_TITLE));
     MarkCurrentLanguage();
     if (subscribed_)
         return;

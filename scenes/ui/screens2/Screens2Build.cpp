@@ -1,0 +1,112 @@
+#include "scenes/ui/screens2/Screens2Build.h"
+
+#include "engine/render/SpriteIds.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "scenes/ui/UIBuild.h"
+#include "scenes/ui/screens2/Screens2.h"
+#include "ui/audio/PlayAudioBase.h"
+#include "ui/localization/LocalizationSystem.h"
+#include "ui/settings/SettingsToggle.h"
+
+namespace tovrin::screens2 {
+namespace {
+
+using engine::RectTransformDef;
+
+void AddClickSound(UIButton& button) {
+    auto& sound = button.gameObject().AddComponent<UIPlayAudioOnClick>();
+    sound.AudioAsset_ = std::dynamic_pointer_cast<AudioClipAssetDefinition>(
+        GameAudioDatabase()->FindAsset(GameAudioIds::CLICK));
+}
+
+void List(LocalizationController& texts, UILabel& label, const std::string& term) {
+    LocalizedUIElementItem item;
+    item.Term_ = term;
+    item.UIElement_ = &label;
+    texts.Items_.push_back(std::move(item));
+}
+
+}  // namespace
+
+UILabel& TermLabel(LocalizationController& texts, const char* name, engine::Transform& parent,
+                   const RectTransformDef& def, const std::string& tag, const std::string& term,
+                   int fontSize) {
+    UILabel& label =
+        uibuild::Label(name, parent, def, tag, LocalizationSystem::Localize(term), fontSize);
+    List(texts, label, term);
+    return label;
+}
+
+UIButton& TermButton(LocalizationController& texts, const char* name, engine::Transform& parent,
+                     const RectTransformDef& def, const std::string& tag, const std::string& term) {
+    UIButton& button =
+        PlainButton(name, parent, def, tag, std::string(engine::SpriteIds::kUiButton),
+                    LocalizationSystem::Localize(term));
+    if (UILabel* label = button.Label())
+        List(texts, *label, term);
+    return button;
+}
+
+UIButton& PlainButton(const char* name, engine::Transform& parent, const RectTransformDef& def,
+                      const std::string& tag, const std::string& sprite, const std::string& text) {
+    UIButton& button = uibuild::Button(name, parent, def, tag, sprite, text);
+    AddClickSound(button);
+    return button;
+}
+
+UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransformDef& def,
+                 const std::string& tag) {
+    engine::GameObject& object = uibuild::Rect(name, parent, def);
+    auto& track = object.AddComponent<engine::Image>(
+        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiButton)});
+    auto& widget = object.AddComponent<engine::Toggle>();
+    widget.SetTargetGraphic(&track);
+    widget.SetIsOnWithoutNotify(true);
+    UIToggle& toggle = object.AddComponent<UIToggle>();
+    toggle.Tag_ = tag;
+    auto& state = object.AddComponent<SettingsToggle>();
+    state.Toggle_ = &toggle;
+    state.Label_ = &uibuild::Label("State", object.transform(),
+                                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}}, tag + "_STATE",
+                                   SettingsToggle::TEXT_ON, 44);
+    return toggle;
+}
+
+UIInputField& TextField(const char* name, engine::Transform& parent, const RectTransformDef& def,
+                        const std::string& tag, const std::string& placeholderTerm,
+                        int characterLimit) {
+    engine::GameObject& object = uibuild::Rect(name, parent, def);
+    auto& box = object.AddComponent<engine::Image>(
+        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiPanel)});
+    auto& field = object.AddComponent<engine::InputField>();
+    field.SetTargetGraphic(&box);
+    field.SetCharacterLimit(characterLimit);
+    const RectTransformDef inset{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}};
+    engine::GameObject& text = uibuild::Rect("Text", object.transform(), inset);
+    field.SetTextComponent(&text.AddComponent<engine::Text>(
+        engine::TextDef{.fontSize = 48, .color = engine::Color::black()}));
+    engine::GameObject& hint = uibuild::Rect("Placeholder", object.transform(), inset);
+    field.SetPlaceholder(&hint.AddComponent<engine::Text>(
+        engine::TextDef{.text = LocalizationSystem::Localize(placeholderTerm),
+                        .fontSize = 48,
+                        .color = {0.5f, 0.5f, 0.5f, 1.0f}}));
+    UIInputField& element = object.AddComponent<UIInputField>();
+    element.Tag_ = tag;
+    return element;
+}
+
+engine::GameObject& DialogPanel(engine::Transform& root, engine::Vector2 size) {
+    engine::GameObject& veil = uibuild::Rect("Veil", root, RectTransformDef::Stretch());
+    veil.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kWhite), .color = {0, 0, 0, 0.6f}});
+    engine::GameObject& panel =
+        uibuild::Rect("Panel", root, RectTransformDef::Point({0.5f, 0.5f}, size));
+    panel.AddComponent<engine::Image>(
+        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiPanel)});
+    return panel;
+}
+
+}  // namespace tovrin::screens2

@@ -1,0 +1,42 @@
+#pragma once
+// Building blocks of the settings, about and level-select screens beyond the shared ones of
+// UIBuild.h: switches, a text field, and labels and buttons whose texts are localization
+// terms (kept in the screen's LocalizationController so they follow a language change). Every
+// button plays the click sound.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/core/UIButton.h"
+#include "ui/core/UIInputField.h"
+#include "ui/core/UILabel.h"
+#include "ui/core/UIToggle.h"
+#include "ui/localization/LocalizationController.h"
+
+namespace tovrin::screens2 {
+
+/// A label showing `term` in the current language, listed in `texts`.
+UILabel& TermLabel(LocalizationController& texts, const char* name, engine::Transform& parent,
+                   const engine::RectTransformDef& def, const std::string& tag,
+                   const std::string& term, int fontSize = 48);
+/// A button labelled with `term` (listed in `texts`) that clicks audibly.
+UIButton& TermButton(LocalizationController& texts, const char* name, engine::Transform& parent,
+                     const engine::RectTransformDef& def, const std::string& tag,
+                     const std::string& term);
+/// A button with a fixed text (or none) that clicks audibly.
+UIButton& PlainButton(const char* name, engine::Transform& parent,
+                      const engine::RectTransformDef& def, const std::string& tag,
+                      const std::string& sprite, const std::string& text);
+/// A switch: a track image with the engine toggle, and an "ON"/"OFF" label kept by a
+/// SettingsToggle.
+UIToggle& Switch(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
+                 const std::string& tag);
+/// A one-line text field with a placeholder showing `placeholderTerm`.
+UIInputField& TextField(const char* name, engine::Transform& parent,
+                        const engine::RectTransformDef& def, const std::string& tag,
+                        const std::string& placeholderTerm, int characterLimit);
+/// A dark veil over the whole screen and a centred panel of `size`; returns the panel.
+engine::GameObject& DialogPanel(engine::Transform& root, engine::Vector2 size);
+
+}  // namespace tovrin::screens2
