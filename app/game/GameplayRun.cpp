@@ -67,12 +67,13 @@ bool GameplayRun::Prepare(std::ostream& err) {
         LevelLaunchRequest::RequestLevel(*options_.levelID);
     if (options_.levelCode)
         LevelLaunchRequest::RequestLevelCode(*options_.levelCode);
-    AddSummaryKeys();
-    summaryKeys_ = true;
     return true;
 }
 
 void GameplayRun::OnEngineStarted() {
+    // After the frame's own keys, so the summary line keeps them first.
+    AddSummaryKeys();
+    summaryKeys_ = true;
     if (options_.recordPath)
         engine::InputSystem::StartRecording();
     if (replay_)

@@ -19,10 +19,10 @@ class GameplayRun {
     GameplayRun(const GameplayRun&) = delete;
     GameplayRun& operator=(const GameplayRun&) = delete;
 
-    /// Before the engine exists: reads the replay file, queues the level request and adds
-    /// the summary keys. False, with a message on `err`, when the replay does not read.
+    /// Before the engine exists: reads the replay file and queues the level request. False,
+    /// with a message on `err`, when the replay does not read.
     bool Prepare(std::ostream& err);
-    /// Right after Engine::Start: starts the replay and the recording.
+    /// Right after Engine::Start: adds the summary keys, starts the replay and the recording.
     void OnEngineStarted();
     /// After the last frame, with the engine alive: writes the recording. False, with a
     /// message on `err`, when it could not be written.
