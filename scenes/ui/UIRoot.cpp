@@ -11,6 +11,7 @@
 #include "scenes/ui/UIScreenBuilders.h"
 #include "ui/core/UIEventSystem.h"
 #include "ui/core/UISceneAssetDefinition.h"
+#include "ui/flow/OutcomeUIEventHandlers.h"
 
 namespace tovrin {
 namespace {
@@ -86,6 +87,10 @@ UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units) {
         SingletonInstanceDef{.target = &system, .dontDestroyOnLoad = false});
     made.System = &system;
     made.Units = &assets;
+
+    engine::GameObject& handlers = engine::GameObject::Create("UIEventHandlers", root.transform());
+    handlers.AddComponent<GameOverUIEventHandler>();
+    handlers.AddComponent<GameWonUIEventHandler>();
 
     root.AddComponent<UISetupDependencies>();
     return made;

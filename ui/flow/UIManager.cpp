@@ -83,7 +83,9 @@ void UIManager::SetState(UIState state) {
         return;
     switch (state) {
         case UIState::Main:
-            if (QoDebug::IsDebugBuild())
+            // The debug unit belongs to the developer tools; a build without it skips it.
+            if (QoDebug::IsDebugBuild() && UIManager::UISystem() &&
+                UIManager::UISystem()->HasUnit(SceneNames::DEBUG))
                 Load(SceneNames::DEBUG);
             Load(SceneNames::UI_MAIN);
             Unload(SceneNames::UI_GAME_ANIMATION);

@@ -5,7 +5,8 @@
 // select, customize, ...) has no unit: asking for its state changes nothing (a debug build logs
 // it), so a button that would open it leaves the current screen up.
 //
-//   SetState:   Main      (DebugScene in a development build) + MainScreen, - GameplayAnimation
+//   SetState:   Main      (DebugScene in a development build that has it) + MainScreen,
+//                         - GameplayAnimation
 //               Game      - MainScreen, - QuitLevel, + GameScreen, + GameplayAnimation
 //               QuitLevel - GameScreen, + QuitLevel
 //               Tutorial  + Tutorial

@@ -13,6 +13,7 @@
 #include "tests/ui/UIFixture.h"
 #include "ui/core/UICloseButtonHandler.h"
 #include "ui/core/UIController.h"
+#include "ui/core/UISceneAssetDefinition.h"
 #include "ui/flow/UIManager.h"
 #include "ui/flow/UISwapCommand.h"
 
@@ -115,14 +116,25 @@ TEST_F(UIManagerTest, ShowingTheGameWhileTheQuitLevelScreenIsUpRemovesIt) {
 }
 
 TEST_F(UIManagerTest, TheMainStateLoadsTheDebugUnitOnlyInADevelopmentBuild) {
+    SetDebugBuild(true);
+    engineInstance->sceneRegistry().Register(60, SceneNames::DEBUG, [](engine::Scene&) {
+        engine::GameObject& panel = uibuild::UnitRoot("DebugPanel");
+        panel.AddComponent<UIController>();
+    });
     UIManager::SetState(UIState::Main);
     Settle();
-    EXPECT_FALSE(log.Contains(SceneNames::DEBUG));
+    EXPECT_FALSE(log.Contains(SceneNames::DEBUG))
+        << "a development build without the unit skips it";
 
-    SetDebugBuild(true);
+    root.Units->Database_->Add(UISceneAssetDefinition::Scene(SceneNames::DEBUG));
     UIManager::SetState(UIState::Main);
-    EXPECT_TRUE(log.Contains("No UI unit named DebugScene"))
-        << "asked for, though the game has none";
+    StepUntil([this] { return System().IsShown(SceneNames::DEBUG); });
+    UIManager::UnloadState(UIState::Main);
+    System().UnloadAsync(SceneNames::DEBUG);
+
+    SetDebugBuild(false);
+    UIManager::SetState(UIState::Main);
+    Settle();
     EXPECT_THAT(System().ShownUis(), ElementsAre(SceneNames::UI_MAIN));
 }
 
