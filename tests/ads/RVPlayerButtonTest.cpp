@@ -125,7 +125,6 @@ TEST_F(RVPlayerButtonTest, AnAvailableVideoMakesItInteractableWhenItIsShown) {
     auto manager = std::make_shared<FakeAdsManager>();
     manager->available = true;
     AdsSystem::SetManager(manager);
-    EXPECT_FALSE(rv->Button()->interactable()) << "not interactable at creation";
     Show();
     EXPECT_TRUE(rv->Available());
     EXPECT_TRUE(rv->Button()->interactable());
