@@ -1,8 +1,8 @@
 #pragma once
 // The UI of the game scene: the master canvas that every screen attaches to, the touch
 // blocker over everything, the UI system with the definitions of the UI units, the input
-// event system, and the handlers of the outcome screens' events. The UI units themselves are scenes
-// registered here and loaded additively by name.
+// event system, and the handlers of the outcome screens' events. The UI units themselves
+// are scenes registered here and loaded additively by name.
 //
 //   tovrin::RegisterUIScenes(registry);      // with the boot scenes
 //   ...

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "frame/SceneNames.h"
 #include "gameplay/flow/Level.h"
-#include "engine/ui/CanvasGroup.h"
 #include "gameplay/player/PlayerDeathEvent.h"
 #include "tests/ui/screens/ScreensFixture.h"
 #include "ui/screens/GameOverUIController.h"
