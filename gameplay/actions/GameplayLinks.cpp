@@ -3,11 +3,14 @@
 #include "frame/Singleton.h"
 #include "gameplay/camera/VibrationSystem.h"
 #include "gameplay/environment/GameplayEnvironment.h"
+#include "gameplay/flow/GameplayUtility.h"
+#include "gameplay/flow/LevelCompleteHandler.h"
 #include "gameplay/level/LevelBounds.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerPositionTracker.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/rewards/RewardSystem.h"
+#include "ui/audio/AudioSystem.h"
 #include "ui/core/UISystem.h"
 #include "ui/flow/UIManager.h"
 
@@ -25,16 +28,17 @@ void GameplayLinks::AddStarCollected(std::int32_t amount) {
     LevelProgressListener::AddStarCollected(amount);
 }
 
-bool GameplayLinks::OnPlayerDeath(engine::GameObject& /*player*/,
-                                  engine::Vector3 /*deathFxPosition*/) {
-    return false;
+bool GameplayLinks::OnPlayerDeath(engine::GameObject& player, engine::Vector3 deathFxPosition) {
+    return GameplayUtility::OnPlayerDeath(player.GetComponent<PlayerController>(), deathFxPosition);
 }
 
-bool GameplayLinks::OnPlayerWon(engine::GameObject& /*player*/) {
-    return false;
+bool GameplayLinks::OnPlayerWon(engine::GameObject& player) {
+    return GameplayUtility::OnPlayerWon(player.GetComponent<PlayerController>());
 }
 
-void GameplayLinks::LevelComplete() {}
+void GameplayLinks::LevelComplete() {
+    LevelCompleteHandler::LevelComplete();
+}
 
 bool GameplayLinks::ShowGameWinScreen() {
     if (!Singleton::GetInstance<UISystem>())
@@ -48,11 +52,14 @@ void GameplayLinks::SwitchToWinScreen() {
         UIManager::SetState(UIState::Win);
 }
 
-// The skin-unlock rules keep no progress state in this build (no unlock-state system), and
-// there is no game audio system: both steps are skipped.
+// The skin-unlock rules keep no progress state in this build (no unlock-state system): the
+// step is skipped.
 void GameplayLinks::UpdateCompleteLevelSkinProgress() {}
 
-void GameplayLinks::PlayAudio(std::string_view /*audioName*/) {}
+void GameplayLinks::PlayAudio(std::string_view audioName) {
+    if (!audioName.empty())
+        AudioSystem::Play(audioName);
+}
 
 void GameplayLinks::Vibrate(std::int64_t milliseconds) {
     VibrationSystem::VibrateWithDuration(milliseconds);

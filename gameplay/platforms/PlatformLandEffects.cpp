@@ -1,6 +1,7 @@
 #include "gameplay/platforms/PlatformLandEffects.h"
 
 #include "engine/core/GameObject.h"
+#include "ui/audio/AudioSystem.h"
 
 namespace tovrin {
 
@@ -53,8 +54,12 @@ std::string_view PlatformLandAudioHandler::PlayAudio(PlatformLandedState state, 
     const std::string& asset = isGoal                                  ? GoalLandingAudioAsset
                                : state == PlatformLandedState::Perfect ? PerfectLandingAudioAsset
                                                                        : NormalLandingAudioAsset;
-    if (AudioPlayer && !asset.empty())
+    if (asset.empty())
+        return asset;
+    if (AudioPlayer)
         AudioPlayer(asset);
+    else
+        AudioSystem::Play(asset);
     return asset;
 }
 

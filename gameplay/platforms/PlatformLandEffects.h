@@ -51,7 +51,8 @@ class PlatformLandAudioHandler {
     std::string PerfectLandingAudioAsset;
     std::string GoalLandingAudioAsset;
 
-    /// Where chosen sounds are played; set by the audio system. Unset, nothing sounds.
+    /// Where chosen sounds go instead of the audio system (AudioSystem::Play, which takes
+    /// audio ids and plays nothing without a system); for tests and tools.
     static inline Callback<const std::string&> AudioPlayer;
 
     /// Nothing for Failed; else the goal sound on the goal, the perfect sound for Perfect,

@@ -20,6 +20,7 @@
 #include "gameplay/platforms/Platform.h"
 #include "gameplay/platforms/PlatformMovement.h"
 #include "scenes/gameplay/items/ItemDimensions.h"
+#include "scenes/ui/screens2/Screens2.h"
 
 namespace tovrin {
 namespace {
@@ -231,7 +232,7 @@ engine::Template ItemTemplates::Coin() {
         area.FilterByTag_ = true;
         area.FilterTag_ = PLAYER_TAG;
         area.HappenOnlyOnce_ = true;
-        area.AddAction<CoinItemHitAction>();
+        area.AddAction<CoinItemHitAction>().PlayAudio.AudioName = GameAudioIds::COIN;
     });
 }
 

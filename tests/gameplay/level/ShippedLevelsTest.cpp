@@ -101,11 +101,12 @@ class ShippedLevelsTest : public testing::BirdTest {
         return true;
     }
 
-    /// The bird standing still at the centre of `start` (a new one when the last one was
-    /// put out of play by a failed landing).
+    /// The bird standing still at the centre of `start` (a new one when the last one died,
+    /// failed a landing or won, each of which takes it out of play).
     PlayerController* BirdOn(const Platform& start) {
         PlayerController* bird = bird_.Get();
-        if (bird && bird->InputDisabledForKill) {
+        if (bird &&
+            (bird->InputDisabledForKill || bird->IsDead() || !bird->Movement->Body->simulated())) {
             engine::DestroyImmediate(bird->gameObject());
             bird = nullptr;
         }
@@ -170,8 +171,8 @@ class ShippedLevelsTest : public testing::BirdTest {
                 return landings_.back();
             if (bird->IsGrounded && bird->CurrentPlatform.Get() != &start->gameObject())
                 return std::nullopt;  // landed somewhere else
-            if (bird->InputDisabledForKill)
-                return std::nullopt;  // a failed landing
+            if (bird->InputDisabledForKill || bird->IsDead())
+                return std::nullopt;  // a failed landing or a spike
         }
         return std::nullopt;
     }
