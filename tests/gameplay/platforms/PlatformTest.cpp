@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "frame/Pool.h"
+#include "gameplay/environment/EntityIdentity.h"
 #include "gameplay/level/LevelItemPoolNames.h"
 #include "gameplay/platforms/PlatformLandedEvent.h"
+#include "gameplay/platforms/SetPlatformIndex.h"
 #include "scenes/gameplay/items/ItemTemplates.h"
 #include "tests/gameplay/level/LevelTestSupport.h"
 
@@ -107,6 +109,15 @@ TEST_F(PlatformTest, TheLandedEventCarriesTheLandingAndIsDisposedEvenWhenAnObser
     EXPECT_EQ(copy.Sender.Get(), &sender);
     PlatformLandedEvent::RemoveObserver(fail);
     PlatformLandedEvent::RemoveObserver(record);
+}
+
+TEST_F(PlatformTest, ThePlatformIndexGoesIntoTheIdentityOnTheFirstFrame) {
+    engine::GameObject& object = engine::GameObject::Create("Marked");
+    auto& identity = object.AddComponent<EntityIdentity>();
+    object.AddComponent<SetPlatformIndex>().Index = 7;
+    EXPECT_FALSE(identity.HasCustomData(PlatformCustomDataKey::INDEX));
+    RunFrames(1);
+    EXPECT_EQ(identity.GetCustomData<std::int32_t>(PlatformCustomDataKey::INDEX), 7);
 }
 
 TEST(PlatformLandedStateName, NamesEachStateForTheLandingToast) {
