@@ -33,6 +33,7 @@ class GameFlowTest : public flow_testing::GameFlowTest {
         ASSERT_TRUE(WaitUntilPlayable()) << "level 2 did not start";
         ASSERT_EQ(LevelProgressListener::Data()->LevelID(), 2);
     }
+    static ::tovrin::RewardSystem& RewardSystem() { return Manager()->RewardSystem; }
     static std::int32_t LivesLeft() { return LevelProgressListener::Data()->RemainingLife(); }
     static void Die() {
         PlayerController* player = Player();
@@ -257,6 +258,51 @@ TEST_F(GameFlowTest, AWinParksTheRewardCompletesTheLevelAndTheWinScreenCreditsIt
     EXPECT_EQ(UserManager::Data()->Coins(), coinsBefore + reward);
     EXPECT_TRUE(UserManager::Data()->PendingCoins().empty());
     EXPECT_NE(ReadRecord(SaveKeys::USER_DATA_ID).find(R"("_PendingCoins":[])"), std::string::npos);
+}
+
+TEST_F(GameFlowTest, AfterTheWinScreenTheNextLevelWaitsOnTheMainScreen) {
+    BootOnLevelTwo();
+    ASSERT_TRUE(JumpToNextPlatform());
+    const std::int32_t reward =
+        RewardSystem().CalculateTotalCoinRewards(*GameSessionManager::CurrentSession());
+    const std::int32_t coinsBefore = UserManager::Data()->Coins();
+    LevelCompleteHandler::LevelComplete();
+    UIManager::SetState(UIState::Win);
+    ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameWonUIScene"); }, 120));
+    GameWonUIEvents::NextLevelButtonClicked.Invoke();
+    ASSERT_TRUE(RunUntil([] { return IsScreenShown("MainScreenUIScene"); }, 600));
+    ASSERT_TRUE(RunUntil([] { return !IsScreenShown("GameWonUIScene"); }, 600));
+    EXPECT_EQ(UserManager::Data()->Coins(), coinsBefore + reward)
+        << "credited as the screen closed";
+    ASSERT_TRUE(Levels()->LevelData());
+    EXPECT_EQ(Levels()->LevelData()->LevelID(), 3) << "the next level is ready";
+    MainScreenUIEvents::TapToStartButtonClicked.Invoke();
+    ASSERT_TRUE(WaitUntilPlayable());
+    EXPECT_EQ(LevelProgressListener::Data()->LevelID(), 3);
+    EXPECT_EQ(LivesLeft(), 3);
+    EXPECT_NE(GameSessionManager::CurrentSession(), nullptr);
+}
+
+TEST_F(GameFlowTest, DecliningTheReviveReturnsToTheMainScreenAndTheNextStartHasEveryLife) {
+    BootOnLevelTwo();
+    ASSERT_TRUE(JumpToNextPlatform());
+    for (int life = 3; life > 0; --life) {
+        Die();
+        if (life > 1)
+            ASSERT_TRUE(WaitUntilPlayable());
+    }
+    ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
+    // The game-over screen's no button: its event, then the player's giving up.
+    GameOverUIEvents::NoButtonClicked.Invoke();
+    PlayerDeathEvent::NotifyObservers();
+    ASSERT_TRUE(RunUntil([] { return IsScreenShown("MainScreenUIScene"); }, 600));
+    EXPECT_FALSE(IsScreenShown("GameOverUIScene"));
+    EXPECT_EQ(GameSessionManager::CurrentSession(), nullptr);
+    MainScreenUIEvents::TapToStartButtonClicked.Invoke();
+    ASSERT_TRUE(WaitUntilPlayable());
+    EXPECT_EQ(LevelProgressListener::Data()->LevelID(), 2);
+    EXPECT_EQ(LivesLeft(), 3) << "a new attempt";
+    EXPECT_EQ(CurrentLevel().CurrentPlatformIndex, 0);
 }
 
 /// Where the app is killed during a win.
