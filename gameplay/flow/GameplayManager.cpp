@@ -1,7 +1,6 @@
 #include "gameplay/flow/GameplayManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchSurface.h"
 #include "frame/AppLaunchTransitionUIController.h"
@@ -28,8 +27,10 @@
 #include "progress/levelprogress/OnboardingProgressManager.h"
 #include "progress/rewards/RewardSource.h"
 #include "progress/user/UserManager.h"
+#include "ui/audio/AudioSystem.h"
 #include "ui/core/UIController.h"
 #include "ui/flow/UIManager.h"
+#include "ui/popups/BackButtonService.h"
 #include "ui/screens/PlainUIControllers.h"
 #include "ui/tutorial/TutorialSystem.h"
 
@@ -94,19 +95,18 @@ void GameplayManager::Start() {
     PlatformLandHandler.Init();
     CoinCollectAnimationHandler.Init();
     RewardSystem.Init();
-    backAction_ = std::make_unique<engine::InputAction>(
-        BACK_ACTION, engine::InputActionType::Button,
-        std::vector<std::string>{std::string(engine::InputControlPaths::kEscape)});
     engine::Ref<GameplayManager> self = this;
-    backAction_->performed.Subscribe([self](const engine::InputActionCallbackContext&) {
-        if (self)
-            self->HandleBackButton();
-    });
-    backAction_->Enable();
+    backAction_ = BackButtonService::AddBackButtonAction(
+        [self] {
+            if (self)
+                self->HandleBackButton();
+        },
+        false);
 }
 
 void GameplayManager::OnDestroy() {
     Unsubscribe();
+    BackButtonService::RemoveBackButtonAction(backAction_);
     backAction_.reset();
     RewardManager::ClearRewardSystem(&RewardSystem);
 }
@@ -233,6 +233,8 @@ std::int32_t GameplayManager::ParkLevelCompletion() {
 
 void GameplayManager::HandleLevelComplete(LevelCompleteEvent& /*event*/) {
     LevelStateController::OnLevelCompleted();
+    if (!WinMusic.empty())
+        AudioSystem::Play(WinMusic);
     const std::int32_t levelID = AttemptLevelID();
     const bool parked = parkedLevel_ == levelID;
     parkedLevel_.reset();

@@ -14,12 +14,13 @@
 // A component of the game scene, registered in the singleton map.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/input/InputAction.h"
 #include "frame/BehaviorBase.h"
 #include "frame/Callback.h"
 #include "gameplay/flow/CoinCollectAnimationHandler.h"
@@ -35,6 +36,7 @@ class RectTransform;
 
 namespace tovrin {
 
+struct BackButtonAction;
 class LevelLoadedEvent;
 class LevelCompleteEvent;
 class PlatformLandedEvent;
@@ -55,8 +57,6 @@ class GameplayManager : public BehaviorBase {
     static constexpr const char* SESSION_ID = "current_session";
     static constexpr const char* MAIN_SCREEN_CONTROLLER = "MainScreenUIScene";
     static constexpr const char* GAME_WON_CONTROLLER = "GameWonUIScene";
-    /// The back key (Escape on a desktop, the back button on a phone).
-    static constexpr const char* BACK_ACTION = "Back";
 
     /// Templates handed to the tutorial.
     engine::Template FlapTutorialTextPrefab;
@@ -66,6 +66,8 @@ class GameplayManager : public BehaviorBase {
     /// Copied at the goal on a won landing.
     engine::Template GoalPlatformGlow;
     ::tovrin::CoinCollectAnimationHandler CoinCollectAnimationHandler;
+    /// The audio played at a win (an audio id of the audio system).
+    std::string WinMusic;
     /// The rectangle of the touch surface (its top offset keeps main-screen taps off the
     /// gameplay); the surface's object is switched off while the main screen is up.
     engine::Ref<engine::RectTransform> InputButtonRect;
@@ -99,7 +101,8 @@ class GameplayManager : public BehaviorBase {
     void HandleLevelComplete(LevelCompleteEvent& event);
     /// The quit-level screen's quit.
     void HandleLevelQuit();
-    /// The back key: the quit-level screen, only in GameStarted with the bird grounded.
+    /// The back key (a back-button action of the back-button service): the quit-level
+    /// screen, only in GameStarted with the bird grounded.
     void HandleBackButton();
     void HandleControllerActivated(UIController& controller);
     void HandleControllerDeactivated(UIController& controller);
@@ -126,7 +129,7 @@ class GameplayManager : public BehaviorBase {
     std::optional<std::int32_t> parkedLevel_;
     engine::Ref<::tovrin::PreviewPlatform> PreviewPlatform_;
     engine::RoutineHandle touchSurfaceRoutine_;
-    std::unique_ptr<engine::InputAction> backAction_;
+    std::shared_ptr<BackButtonAction> backAction_;
     CommandListRunner quitRunner_;
     bool subscribed_ = false;
 };

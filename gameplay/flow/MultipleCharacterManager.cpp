@@ -1,5 +1,6 @@
 #include "gameplay/flow/MultipleCharacterManager.h"
 
+#include "engine/device/Random.h"
 #include "gameplay/player/PlayerController.h"
 #include "progress/skins/SkinManager.h"
 #include "progress/user/UserManager.h"
@@ -81,6 +82,32 @@ std::int32_t MultipleCharacterManager::Count() {
 
 void MultipleCharacterManager::ResetForTests() {
     Entries() = CharacterEntries{};
+}
+
+std::vector<std::string> MultipleCharacterGenerator::GetRandomUnlockedCharacters(
+    std::int32_t count) {
+    std::vector<std::string> picked;
+    if (count <= 0)
+        return picked;
+    const UserData* user = UserManager::Data();
+    std::vector<std::string> unlocked =
+        user ? user->UnlockedSkins()
+             : std::vector<std::string>{std::string(SkinManager::DEFAULT_SKIN_ID)};
+    if (unlocked.empty())
+        unlocked.emplace_back(SkinManager::DEFAULT_SKIN_ID);
+    // Fisher-Yates over the unlocked skins.
+    for (int i = static_cast<int>(unlocked.size()) - 1; i > 0; --i)
+        std::swap(unlocked[static_cast<std::size_t>(i)],
+                  unlocked[static_cast<std::size_t>(engine::Random::Range(0, i + 1))]);
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(i) < unlocked.size()) {
+            picked.push_back(unlocked[static_cast<std::size_t>(i)]);
+        } else {
+            picked.push_back(unlocked[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(unlocked.size())))]);
+        }
+    }
+    return picked;
 }
 
 }  // namespace tovrin

@@ -57,4 +57,13 @@ class MultipleCharacterManager {
     static void ResetForTests();
 };
 
+/// An alternative way to pick the characters (the flow does not use it): the user's unlocked
+/// skins in a random order, then random repeats of them until `count` are picked; the engine's
+/// seeded random numbers decide. Empty for a count of 0 or less.
+class MultipleCharacterGenerator {
+  public:
+    MultipleCharacterGenerator() = delete;
+    static std::vector<std::string> GetRandomUnlockedCharacters(std::int32_t count);
+};
+
 }  // namespace tovrin

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/AudioClipIds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -35,6 +34,7 @@
 #include "scenes/gameplay/items/EffectTemplates.h"
 #include "scenes/gameplay/items/ItemDimensions.h"
 #include "scenes/gameplay/items/ItemPools.h"
+#include "scenes/ui/screens2/Screens2.h"
 #include "ui/tutorial/TutorialHandlingSystem.h"
 #include "ui/tutorial/TutorialSystem.h"
 
@@ -125,12 +125,10 @@ GameplayManager& BuildGameplayManager() {
     manager.GoalPlatformGlow = EffectTemplates::GoalPlatformGlow();
     manager.PlatformLandHandler.AnimationHandler.LandEffectPrefab = EffectTemplates::LandDust();
     manager.PlatformLandHandler.GlowEffectHandler.GlowEffectPrefab = EffectTemplates::PerfectGlow();
-    manager.PlatformLandHandler.AudioHandler.NormalLandingAudioAsset =
-        std::string(engine::AudioClipIds::kLandNormal);
-    manager.PlatformLandHandler.AudioHandler.PerfectLandingAudioAsset =
-        std::string(engine::AudioClipIds::kLandPerfect);
-    manager.PlatformLandHandler.AudioHandler.GoalLandingAudioAsset =
-        std::string(engine::AudioClipIds::kLandGoal);
+    manager.PlatformLandHandler.AudioHandler.NormalLandingAudioAsset = GameAudioIds::LAND;
+    manager.PlatformLandHandler.AudioHandler.PerfectLandingAudioAsset = GameAudioIds::LAND_PERFECT;
+    manager.PlatformLandHandler.AudioHandler.GoalLandingAudioAsset = GameAudioIds::LAND_GOAL;
+    manager.WinMusic = GameAudioIds::WIN;
     manager.CoinCollectAnimationHandler.CoinTemplate =
         SpriteTemplate("CollectedCoin", engine::SpriteIds::kCoinFrames.front());
     manager.CoinCollectAnimationHandler.Duration = kCoinCollectSeconds;

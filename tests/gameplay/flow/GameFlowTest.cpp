@@ -16,6 +16,7 @@
 #include "gameplay/player/PlayerDeathEvent.h"
 #include "tests/gameplay/flow/GameFlowTestSupport.h"
 #include "ui/flow/UIManager.h"
+#include "ui/popups/BackButtonService.h"
 
 namespace tovrin {
 namespace {
@@ -351,9 +352,9 @@ TEST_F(GameFlowTest, AnAppKilledAtAnyMomentOfAWinLosesNeitherCoinsNorTheComplete
 
 TEST_F(GameFlowTest, TheBackKeyOpensTheQuitScreenOnlyWhileTheBirdStandsDuringARun) {
     BootOnLevelTwo();
+    // The back-button service turns the key into its first action, the gameplay manager's.
     const auto back = [this] {
-        engine::InputSystem::QueuePress(engine::InputControlPaths::kEscape);
-        engine::InputSystem::QueueRelease(engine::InputControlPaths::kEscape);
+        BackButtonService::ExecuteBackButtonAction();
         Step(3);
     };
     back();
@@ -377,8 +378,7 @@ TEST_F(GameFlowTest, QuittingEndsTheRunAndReturnsToTheMainScreen) {
     ASSERT_GT(Scores()->CurrentLevelScore(), 0);
     const std::int64_t landings = GameSessionManager::CurrentSession()->LandingCount;
     const std::int64_t totalBefore = UserManager::Data()->TotalLandingCount();
-    engine::InputSystem::QueuePress(engine::InputControlPaths::kEscape);
-    engine::InputSystem::QueueRelease(engine::InputControlPaths::kEscape);
+    BackButtonService::ExecuteBackButtonAction();
     ASSERT_TRUE(RunUntil([] { return IsScreenShown("QuitLevelUIScene"); }, 60));
     QuitLevelUIController::Quit.Invoke();
     EXPECT_EQ(GameSessionManager::CurrentSession(), nullptr);

@@ -59,6 +59,7 @@
 #include "tests/remote/FlightReplyText.h"
 #include "ui/core/UIController.h"
 #include "ui/flow/UIEvents.h"
+#include "ui/popups/BackButtonService.h"
 #include "ui/screens/PlainUIControllers.h"
 
 namespace tovrin::flow_testing {
@@ -93,6 +94,7 @@ inline void ResetGameStatics() {
     GameWonUIEvents::ClearAll();
     LevelSelectUIEvents::ClearAll();
     QuitLevelUIController::Quit.Clear();
+    BackButtonService::ClearBackButtonActions();
     SaveDataHelper::ResetInstanceForTests();
     FlightHelper::ResetInstanceForTests();
     engine::PreferenceStore::ResetInstance();

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "engine/device/Random.h"
 
 #include "content/LevelConfigParser.h"
 #include "gameplay/flow/Level.h"
@@ -237,6 +240,23 @@ TEST_F(GameSessionTest, EveryLifeGetsACharacterOfTheSkinTheUserWears) {
     MultipleCharacterManager::GenerateSkins(1);
     EXPECT_EQ(MultipleCharacterManager::ActiveSkinIds(), std::vector<std::string>{"1"})
         << "without a user record, the default skin";
+}
+
+TEST_F(GameSessionTest, TheRandomGeneratorPicksEveryUnlockedSkinBeforeRepeatingOne) {
+    UserData& user = StartUser();
+    user.UnlockSkin("2");
+    user.UnlockSkin("4");
+    engine::Random::InitState(20240301);
+    const std::vector<std::string> picked =
+        MultipleCharacterGenerator::GetRandomUnlockedCharacters(6);
+    ASSERT_EQ(picked.size(), 6u);
+    std::vector<std::string> first(picked.begin(), picked.begin() + 3);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<std::string>{"1", "2", "4"}));
+    for (const std::string& id : picked) EXPECT_TRUE(user.IsSkinUnlocked(id)) << id;
+    engine::Random::InitState(20240301);
+    EXPECT_EQ(MultipleCharacterGenerator::GetRandomUnlockedCharacters(6), picked) << "seeded";
+    EXPECT_TRUE(MultipleCharacterGenerator::GetRandomUnlockedCharacters(0).empty());
 }
 
 }  // namespace
