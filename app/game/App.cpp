@@ -8,11 +8,15 @@
 
 #include "app/game/GameWindow.h"
 #include "app/game/GameplayRun.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/DataPaths.h"
 #include "frame/EventCenter.h"
 #include "frame/FrameEvents.h"
@@ -89,6 +93,17 @@ void FinishOutstandingRequests(engine::Engine& engine) {
     }
 }
 
+/// Writes the screenshots asked for at `frame`; false when one could not be written (the
+/// target has already printed why).
+bool SaveScreenshots(const AppOptions& options, long long frame, engine::RenderTarget& target) {
+    bool saved = true;
+    for (const AppOptions::Screenshot& shot : options.screenshots) {
+        if (shot.frame == frame)
+            saved = target.SaveScreenshotPNG(shot.path) && saved;
+    }
+    return saved;
+}
+
 }  // namespace
 
 int App::Run(const std::vector<std::string>& args) {
@@ -109,6 +124,8 @@ int App::RunGame(const AppOptions& options) {
     if (!gameplay.Prepare(err_))
         return 1;
     std::unique_ptr<GameWindow> window;
+    // A headless run draws only for screenshots, offscreen with the software renderer.
+    std::unique_ptr<engine::OffscreenTarget> offscreen;
     if (!options.headless) {
         std::string error;
         window = GameWindow::Open(error);
@@ -117,16 +134,33 @@ int App::RunGame(const AppOptions& options) {
                  << ").\nIs there a display? Run with --headless to play without one.\n";
             return 1;
         }
+        engine::AudioMixer::Open();  // silent, with one log line, when there is no device
+    } else if (!options.screenshots.empty()) {
+        offscreen = engine::OffscreenTarget::Create();
+        if (!offscreen) {
+            err_ << "tovrin: cannot draw offscreen for --screenshot\n";
+            return 1;
+        }
     }
+    // Cameras and canvases see the window's logical size, with or without a window.
+    engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
+                                  engine::RenderTarget::kDefaultHeight);
+    engine::RenderTarget* target = window ? &window->target() : offscreen.get();
     stopRequested = 0;
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
 
     std::string summary;
     bool recorded = true;
+    bool screenshotsSaved = true;
     {
         engine::Engine engine(SettingsFor(options));
         RunRecorder recorder;
+        std::optional<engine::Renderer> renderer;
+        if (target) {
+            renderer.emplace(*target);
+            renderer->AttachTo(engine);
+        }
         RegisterGameScenes(engine.sceneRegistry());
         RegisterStartHooks(engine);
         engine.Start();
@@ -136,10 +170,11 @@ int App::RunGame(const AppOptions& options) {
                 break;
             engine.Step();
             recorder.CountFrame();
-            if (window) {
-                window->Present();
+            if (target)
+                screenshotsSaved =
+                    SaveScreenshots(options, recorder.frames(), *target) && screenshotsSaved;
+            if (window)
                 window->WaitForNextFrame(engine::Application::targetFrameRate());
-            }
         }
         if (options.summary)
             summary = RunSummary::ToJsonLine();
@@ -147,10 +182,13 @@ int App::RunGame(const AppOptions& options) {
         FinishOutstandingRequests(engine);
         if (!engine.QuitRequested())
             engine.Quit();
+        if (renderer)
+            renderer->Detach();
     }
+    engine::AudioMixer::Close();
     if (options.summary)
         out_ << summary << std::endl;
-    return recorded ? 0 : 1;
+    return recorded && screenshotsSaved ? 0 : 1;
 }
 
 }  // namespace tovrin::app

@@ -42,6 +42,23 @@ bool ParseLevelID(AppOptions& options, const std::string& value, std::ostream& e
     return true;
 }
 
+/// FRAME:PATH, e.g. 100:/tmp/shot.png.
+bool ParseScreenshot(AppOptions& options, const std::string& value, std::ostream& err) {
+    const size_t colon = value.find(':');
+    long long frame = 0;
+    const char* begin = value.data();
+    const char* end = begin + (colon == value.npos ? value.size() : colon);
+    auto [ptr, error] = std::from_chars(begin, end, frame);
+    if (colon == value.npos || error != std::errc() || ptr != end || frame < 1 ||
+        colon + 1 == value.size()) {
+        err << "tovrin: --screenshot needs FRAME:PATH (a frame of 1 or more and a file), got \""
+            << value << "\"\n";
+        return false;
+    }
+    options.screenshots.push_back({frame, value.substr(colon + 1)});
+    return true;
+}
+
 /// A switch taking a file name: the name must not be empty.
 std::function<bool(AppOptions&, const std::string&, std::ostream&)> FileOption(
     const char* option, std::optional<std::string> AppOptions::*field) {
@@ -104,6 +121,10 @@ const std::vector<OptionSpec>& Specs() {
          FileOption("--record", &AppOptions::recordPath)},
         {"--replay", "FILE", "play the input events of FILE (as --record writes them)",
          FileOption("--replay", &AppOptions::replayPath)},
+        {"--screenshot", "FRAME:PATH",
+         "save what the window shows after frame FRAME as a PNG (repeatable; headless runs "
+         "draw offscreen)",
+         ParseScreenshot},
         {"--summary", nullptr, "print one JSON line describing the run at exit",
          [](AppOptions& o, const std::string&, std::ostream&) { return o.summary = true; }},
         {"--help", nullptr, "show this help",

@@ -25,6 +25,13 @@ struct AppOptions {
     std::optional<std::string> recordPath;
     /// Plays this replay file's events back from the first frame (ReplayFile.h).
     std::optional<std::string> replayPath;
+    /// Screenshots to save: after frame `frame` (1 = the first) is drawn, what the window
+    /// shows is written to `path` as a PNG (headless runs draw offscreen for it).
+    struct Screenshot {
+        long long frame = 0;
+        std::string path;
+    };
+    std::vector<Screenshot> screenshots;
 };
 
 /// Parses the arguments after the program name. nullopt, with a message on `err`, for an

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/input/InputSystem.h"
+
 namespace tovrin::app {
 
 namespace {
@@ -20,7 +22,12 @@ bool IsInvisibleFallback(const char* driver) {
 
 }  // namespace
 
+GameWindow::GameWindow(std::unique_ptr<engine::Window> window)
+    : window_(std::move(window)), frameStartTicks_(SDL_GetTicks64()) {}
+
 std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+    // This reference on the video subsystem lives as long as the GameWindow (the window
+    // itself takes none when video is already up).
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -31,20 +38,18 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow("Tovrin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          960, 540, SDL_WINDOW_RESIZABLE);
+    engine::WindowDef def;
+    def.resizable = true;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(def, error);
     if (!window) {
-        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    auto opened = std::unique_ptr<GameWindow>(new GameWindow(window));
-    opened->frameStartTicks_ = SDL_GetTicks64();
-    return opened;
+    return std::unique_ptr<GameWindow>(new GameWindow(std::move(window)));
 }
 
 GameWindow::~GameWindow() {
-    SDL_DestroyWindow(window_);
+    window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -54,18 +59,12 @@ bool GameWindow::PollEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             open = false;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
             open = false;
-        }
+        else
+            engine::InputSystem::FeedSdlEvent(event);
     }
     return open;
-}
-
-void GameWindow::Present() {
-    if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x8e, 0xc9, 0xe8));
-        SDL_UpdateWindowSurface(window_);
-    }
 }
 
 void GameWindow::WaitForNextFrame(int targetFrameRate) {

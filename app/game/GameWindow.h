@@ -1,12 +1,14 @@
 #pragma once
-// GameWindow: the desktop window of a windowed run. For now it shows a plain background and
-// turns the window's close button into a quit request; drawing the scenes comes with the
-// renderer.
+// GameWindow: the desktop window of a windowed run. The game draws at its portrait 540 × 960
+// into an engine::Window (resizable, scaled to fit with bars), and every SDL input event goes
+// to engine::InputSystem, so mouse clicks, touches and the space key reach the game and the UI
+// through the one pointer path, and Escape is the back key. Resizing or minimising only
+// changes how the frame is shown: the game's logical size, and so its state, stay the same.
 
 #include <memory>
 #include <string>
 
-struct SDL_Window;
+#include "engine/render/RenderTarget.h"
 
 namespace tovrin::app {
 
@@ -18,17 +20,19 @@ class GameWindow {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    /// Handles pending window events; false once the window was asked to close.
+    /// Feeds pending input events to the engine's input; false once the window was asked to
+    /// close.
     bool PollEvents();
-    /// Shows the frame.
-    void Present();
     /// Sleeps the rest of the frame for the given frames per second (-1: a 60 Hz default).
     void WaitForNextFrame(int targetFrameRate);
 
-  private:
-    explicit GameWindow(SDL_Window* window) : window_(window) {}
+    /// Where the renderer draws; presenting shows it in the window.
+    engine::RenderTarget& target() { return *window_; }
 
-    SDL_Window* window_;
+  private:
+    explicit GameWindow(std::unique_ptr<engine::Window> window);
+
+    std::unique_ptr<engine::Window> window_;
     unsigned long long frameStartTicks_ = 0;
 };
 
