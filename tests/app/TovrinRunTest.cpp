@@ -123,11 +123,9 @@ TEST_F(TovrinRunTest, ARecordedRunReplaysToTheSameSummary) {
     const std::string first = SummaryLine(recorded);
     EXPECT_GE(Number(first, "Success") + Number(first, "Perfect"), 3)
         << "the taps land the bird: " << first;
-    EXPECT_EQ(Number(first, "coinsCollected"), 1) << first;
     EXPECT_GT(Number(first, "platformIndex"), 0) << first;
     EXPECT_GT(Number(first, "score"), 0) << first;
-    EXPECT_NE(first.find("\"died\":"), std::string::npos) << first;
-    EXPECT_NE(first.find("\"coinsCollected\":"), std::string::npos) << first;
+    EXPECT_EQ(Number(first, "coinsCollected"), 1) << "the coin above the third slot: " << first;
 
     const std::string recording = ReadAll(File("recorded.txt"));
     EXPECT_NE(recording.find("200 press flap\n200 release flap\n215 press flap\n"),
@@ -138,6 +136,22 @@ TEST_F(TovrinRunTest, ARecordedRunReplaysToTheSameSummary) {
     const RunResult replayed =
         Run("replay", {"--frames", std::to_string(kFrames), "--level-code", kLevelCode, "--replay",
                        File("recorded.txt").string()});
+    ASSERT_EQ(replayed.exitStatus, 0) << replayed.err;
+    EXPECT_EQ(SummaryLine(replayed), first);
+}
+
+TEST_F(TovrinRunTest, ARunWithDeathsAndRestartsReplaysToTheSameSummary) {
+    // A gap at the third slot: the bird falls into it and starts again on its last platform.
+    const std::string gapLevel = "PN(0):PN(0):P0:PN(0):PN(0):PG(0)";
+    Write("taps.txt", Taps());
+    const RunResult recorded =
+        Run("record", {"--frames", std::to_string(kFrames), "--level-code", gapLevel, "--replay",
+                       File("taps.txt").string(), "--record", File("recorded.txt").string()});
+    ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
+    const std::string first = SummaryLine(recorded);
+    EXPECT_NE(first.find(R"("died":true)"), std::string::npos) << first;
+    const RunResult replayed = Run("replay", {"--frames", std::to_string(kFrames), "--level-code",
+                                              gapLevel, "--replay", File("recorded.txt").string()});
     ASSERT_EQ(replayed.exitStatus, 0) << replayed.err;
     EXPECT_EQ(SummaryLine(replayed), first);
 }
