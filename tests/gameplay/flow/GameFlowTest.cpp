@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "frame/AppLaunchTransitionUIController.h"
@@ -304,6 +305,55 @@ TEST_F(GameFlowTest, DecliningTheReviveReturnsToTheMainScreenAndTheNextStartHasE
     EXPECT_EQ(LevelProgressListener::Data()->LevelID(), 2);
     EXPECT_EQ(LivesLeft(), 3) << "a new attempt";
     EXPECT_EQ(CurrentLevel().CurrentPlatformIndex, 0);
+}
+
+TEST_F(GameFlowTest, TheEndlessModeStartsARandomPlatformLevelBehindTheCover) {
+    SeedProgress({1}, 2);
+    Boot();
+    ASSERT_TRUE(RunUntil(
+        [] { return IsScreenShown("MainScreenUIScene") && Environment()->IsInitialized(); }, 600));
+    MainScreenUIEvents::EndlessModeButtonClicked.Invoke();
+    ASSERT_TRUE(WaitUntilPlayable());
+    ASSERT_TRUE(Levels()->CurrentLevel());
+    EXPECT_TRUE(Levels()->CurrentLevel()->IsEndless);
+    EXPECT_TRUE(CurrentLevel().IsValid());
+    EXPECT_NE(GameSessionManager::CurrentSession(), nullptr);
+    EXPECT_TRUE(IsScreenShown("GameScreenUIScene"));
+}
+
+struct RequestCase {
+    const char* name;
+    std::function<void()> request;
+    bool trial;
+    std::int32_t levelID;
+};
+
+TEST_F(GameFlowTest, ARequestedLevelPlaysOnItsSavedProgressOrAsATrialThatSavesNothing) {
+    const RequestCase cases[] = {
+        {"unlocked level", [] { LevelLaunchRequest::RequestLevel(2); }, false, 2},
+        {"locked level", [] { LevelLaunchRequest::RequestLevel(5); }, true, 5},
+        {"level code", [] { LevelLaunchRequest::RequestLevelCode(kFlatLevel); }, true,
+         LevelLaunchRequest::CODE_LEVEL_ID},
+    };
+    for (const RequestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine_.reset();
+        flow_testing::ResetGameStatics();
+        SeedProgress({1}, 2);
+        c.request();
+        Boot();
+        ASSERT_TRUE(WaitUntilPlayable());
+        EXPECT_EQ(LevelProgressListener::Data()->LevelID(), c.levelID);
+        EXPECT_EQ(LevelLaunchRequest::IsTrialAttempt(), c.trial);
+        ASSERT_TRUE(JumpToNextPlatform());
+        LevelCompleteHandler::LevelComplete();
+        EXPECT_EQ(UserManager::Data()->IsLevelCompleted(c.levelID), !c.trial);
+        EXPECT_EQ(static_cast<bool>(LevelProgressManager::Level(1, 3)), !c.trial)
+            << "only a level of the progress unlocks the next";
+        EXPECT_EQ(UserManager::Data()->PendingCoins().size(), 1u) << "every win pays";
+    }
 }
 
 /// Where the app is killed during a win.
