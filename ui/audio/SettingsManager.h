@@ -34,6 +34,9 @@ class SettingsManager {
     template <class T>
     static T GetValue(std::string_view key, T defaultValue) {
         SaveDataHelper& store = SaveDataHelper::Instance();
+        // A switch never set is not a failed read (the store logs those).
+        if (!store.HasKey(key))
+            return defaultValue;
         if constexpr (std::is_same_v<T, bool>)
             return store.GetBool(key, defaultValue);
         else if constexpr (std::is_same_v<T, std::int32_t>)

@@ -42,14 +42,13 @@ engine::GameObject& BuildLanguagePopup(const engine::TemplateContext& at) {
     popup.MainCanvas_ = &canvas;
 
     const std::vector<std::string>& languages = LocalizationHelper::Instance().AvailableLanguages();
-    const float height = 420.0f + 150.0f * static_cast<float>(languages.size());
+    const float height = 340.0f + 150.0f * static_cast<float>(languages.size());
     engine::GameObject& panel = DialogPanel(root.transform(), {860, height});
-    popup.TitleText_ = &uibuild::Label(
-        "Title", panel.transform(), RectTransformDef::Point({0.5f, 1}, {700, 120}, {0, -100}),
-        "LABEL_POPUP_TITLE", LocalizationSystem::Localize(LanguagePopupController::TERM_TITLE), 64);
-    popup.CloseButton_ = &PlainButton(
-        "CloseButton", panel.transform(), {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -70}, {110, 110}},
-        "BUTTON_POPUP_CLOSE", std::string(engine::SpriteIds::kUiClose), "");
+    popup.TitleText_ = &OnPanel(uibuild::Label(
+        "Title", panel.transform(), RectTransformDef::Point({0.45f, 1}, {600, 120}, {0, -110}),
+        "LABEL_POPUP_TITLE", LocalizationSystem::Localize(LanguagePopupController::TERM_TITLE),
+        52));
+    popup.CloseButton_ = &PanelCloseButton(panel.transform(), "BUTTON_POPUP_CLOSE");
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const float y = -260.0f - 150.0f * static_cast<float>(i);
         UIButton& button = PlainButton(

@@ -9,6 +9,7 @@
 
 #include "engine/render/SpriteIds.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/screens2/Screens2.h"
 #include "scenes/ui/screens2/Screens2Build.h"
@@ -64,16 +65,15 @@ WorldUI& MakeWorldPanel(engine::Transform& parent, LocalizationController& texts
     const float y = 550.0f * static_cast<float>(1 - (world - 1)) - 60.0f;
     engine::GameObject& object =
         uibuild::Panel("World", parent, RectTransformDef::Point({0.5f, 0.5f}, {1000, 500}, {0, y}));
-    object.AddComponent<engine::Image>(
-        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiPanel)});
+    screens2::PanelImage(object);
     auto& panel = object.AddComponent<WorldUI>();
     panel.WorldID_ = world;
     panel.CanvasGroup_ = object.GetComponent<engine::CanvasGroup>();
 
     engine::GameObject& name = uibuild::Rect(
         "WorldName", object.transform(), RectTransformDef::Point({0.5f, 1}, {900, 90}, {0, -55}));
-    panel.WorldName_ = &uibuild::Label("Label", name.transform(), RectTransformDef::Stretch(),
-                                       Tag("LABEL_WORLD", world), "", 56);
+    panel.WorldName_ = &screens2::OnPanel(uibuild::Label(
+        "Label", name.transform(), RectTransformDef::Stretch(), Tag("LABEL_WORLD", world), "", 56));
     panel.WorldNameObject_ = &name;
 
     engine::GameObject& levels = uibuild::Rect("Levels", object.transform(),
@@ -103,9 +103,11 @@ void BuildLevelSelectUIScene(engine::Scene& /*scene*/) {
     veil.AddComponent<engine::Image>(engine::ImageDef{
         .sprite = std::string(engine::SpriteIds::kWhite), .color = {0.08f, 0.1f, 0.18f, 0.92f}});
 
-    screens2::TermLabel(
+    // The title sits on the dark veil, not on a panel.
+    UILabel& title = screens2::TermLabel(
         texts, "Title", root.transform(), RectTransformDef::Point({0.5f, 1}, {700, 140}, {0, -120}),
         LevelSelectUIController::TAG_TITLE, LevelSelectUIController::TERM_TITLE, 84);
+    title.GetComponent<engine::TextBase>()->SetColor(engine::Color::white());
     controller.CloseButton_ = &screens2::PlainButton(
         "CloseButton", root.transform(), {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -120}, {120, 120}},
         LevelSelectUIController::TAG_CLOSE, std::string(engine::SpriteIds::kUiClose), "");

@@ -6,6 +6,7 @@
 //   AddScreens2Units(*database);                 // in UIUnitDatabase()
 //   RegisterScreens2Scenes(registry, nextIndex); // in RegisterUIScenes(), after the others
 //   BuildScreens2Systems(root.transform());      // in BuildUIRoot()
+//   InstallGameLocalization();                   // in the game scene's builder, before the UI
 
 #include <memory>
 #include <vector>
@@ -30,9 +31,12 @@ int RegisterScreens2Scenes(engine::SceneRegistry& registry, int firstBuildIndex)
 
 /// Under `parent`: the audio system (with the game's sounds and the stored switches applied),
 /// the popup manager, the back-button service with the back navigator, and the level-select
-/// event handler, each registered in the singleton map; also makes the screens' texts go
-/// through the localization.
+/// event handler, each registered in the singleton map.
 void BuildScreens2Systems(engine::Transform& parent);
+
+/// Reads the localization table, chooses the language and makes every screen's texts
+/// (ScreenText) translate through it. Before the first screen is built.
+void InstallGameLocalization();
 
 /// The game's sounds by audio ID ("sfx_flap", "sfx_land", "music_gameplay", ...).
 std::shared_ptr<AssetDatabase> GameAudioDatabase();

@@ -31,11 +31,22 @@ void List(LocalizationController& texts, UILabel& label, const std::string& term
 
 }  // namespace
 
+UILabel& OnPanel(UILabel& label) {
+    if (auto* text = label.GetComponent<engine::TextBase>())
+        text->SetColor(kPanelText);
+    return label;
+}
+
+void PanelImage(engine::GameObject& object) {
+    object.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
+}
+
 UILabel& TermLabel(LocalizationController& texts, const char* name, engine::Transform& parent,
                    const RectTransformDef& def, const std::string& tag, const std::string& term,
                    int fontSize) {
-    UILabel& label =
-        uibuild::Label(name, parent, def, tag, LocalizationSystem::Localize(term), fontSize);
+    UILabel& label = OnPanel(
+        uibuild::Label(name, parent, def, tag, LocalizationSystem::Localize(term), fontSize));
     List(texts, label, term);
     return label;
 }
@@ -53,7 +64,17 @@ UIButton& TermButton(LocalizationController& texts, const char* name, engine::Tr
 UIButton& PlainButton(const char* name, engine::Transform& parent, const RectTransformDef& def,
                       const std::string& tag, const std::string& sprite, const std::string& text) {
     UIButton& button = uibuild::Button(name, parent, def, tag, sprite, text);
+    if (UILabel* label = button.Label())
+        OnPanel(*label);
     AddClickSound(button);
+    return button;
+}
+
+UIButton& PanelCloseButton(engine::Transform& panel, const std::string& tag) {
+    UIButton& button =
+        PlainButton("CloseButton", panel, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -70}, {110, 110}},
+                    tag, std::string(engine::SpriteIds::kUiClose), "");
+    button.GetComponent<engine::Image>()->SetColor(kPanelText);
     return button;
 }
 
@@ -69,9 +90,9 @@ UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransfor
     toggle.Tag_ = tag;
     auto& state = object.AddComponent<SettingsToggle>();
     state.Toggle_ = &toggle;
-    state.Label_ = &uibuild::Label("State", object.transform(),
-                                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}}, tag + "_STATE",
-                                   SettingsToggle::TEXT_ON, 44);
+    state.Label_ = &OnPanel(uibuild::Label("State", object.transform(),
+                                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}},
+                                           tag + "_STATE", SettingsToggle::TEXT_ON, 44));
     return toggle;
 }
 
@@ -79,8 +100,8 @@ UIInputField& TextField(const char* name, engine::Transform& parent, const RectT
                         const std::string& tag, const std::string& placeholderTerm,
                         int characterLimit) {
     engine::GameObject& object = uibuild::Rect(name, parent, def);
-    auto& box = object.AddComponent<engine::Image>(
-        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiPanel)});
+    auto& box = object.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
     auto& field = object.AddComponent<engine::InputField>();
     field.SetTargetGraphic(&box);
     field.SetCharacterLimit(characterLimit);
@@ -104,8 +125,7 @@ engine::GameObject& DialogPanel(engine::Transform& root, engine::Vector2 size) {
         .sprite = std::string(engine::SpriteIds::kWhite), .color = {0, 0, 0, 0.6f}});
     engine::GameObject& panel =
         uibuild::Rect("Panel", root, RectTransformDef::Point({0.5f, 0.5f}, size));
-    panel.AddComponent<engine::Image>(
-        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiPanel)});
+    PanelImage(panel);
     return panel;
 }
 

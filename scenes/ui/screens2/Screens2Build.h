@@ -16,6 +16,12 @@
 
 namespace tovrin::screens2 {
 
+/// Text on the light panels and buttons.
+inline constexpr engine::Color kPanelText{0.32f, 0.2f, 0.1f, 1.0f};
+
+/// Gives a label the panel text colour.
+UILabel& OnPanel(UILabel& label);
+
 /// A label showing `term` in the current language, listed in `texts`.
 UILabel& TermLabel(LocalizationController& texts, const char* name, engine::Transform& parent,
                    const engine::RectTransformDef& def, const std::string& tag,
@@ -28,6 +34,8 @@ UIButton& TermButton(LocalizationController& texts, const char* name, engine::Tr
 UIButton& PlainButton(const char* name, engine::Transform& parent,
                       const engine::RectTransformDef& def, const std::string& tag,
                       const std::string& sprite, const std::string& text);
+/// The close button in the upper right corner of a panel.
+UIButton& PanelCloseButton(engine::Transform& panel, const std::string& tag);
 /// A switch: a track image with the engine toggle, and an "ON"/"OFF" label kept by a
 /// SettingsToggle.
 UIToggle& Switch(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
@@ -36,6 +44,8 @@ UIToggle& Switch(const char* name, engine::Transform& parent, const engine::Rect
 UIInputField& TextField(const char* name, engine::Transform& parent,
                         const engine::RectTransformDef& def, const std::string& tag,
                         const std::string& placeholderTerm, int characterLimit);
+/// A light panel image (nine-sliced, so its rounded border keeps its shape) on `object`.
+void PanelImage(engine::GameObject& object);
 /// A dark veil over the whole screen and a centred panel of `size`; returns the panel.
 engine::GameObject& DialogPanel(engine::Transform& root, engine::Vector2 size);
 

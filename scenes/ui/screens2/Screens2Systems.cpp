@@ -132,9 +132,12 @@ int RegisterScreens2Scenes(engine::SceneRegistry& registry, int firstBuildIndex)
     return index;
 }
 
-void BuildScreens2Systems(engine::Transform& parent) {
+void InstallGameLocalization() {
     LocalizationHelper::Instance();
     LocalizationSystem::Install();
+}
+
+void BuildScreens2Systems(engine::Transform& parent) {
     BuildAudio(parent);
     BuildPopups(parent);
     BuildBackButton(parent);

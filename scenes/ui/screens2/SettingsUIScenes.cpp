@@ -24,9 +24,7 @@ RectTransformDef RowPoint(float x, int row, engine::Vector2 size) {
 }
 
 UIButton& CloseButton(engine::Transform& panel) {
-    return screens2::PlainButton(
-        "CloseButton", panel, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -70}, {110, 110}},
-        UIManager::CLOSE_BUTTON_ID, std::string(engine::SpriteIds::kUiClose), "");
+    return screens2::PanelCloseButton(panel, UIManager::CLOSE_BUTTON_ID);
 }
 
 /// A switch row: its label on the left, the switch on the right.
@@ -43,7 +41,7 @@ void BuildSettingsUIScene(engine::Scene& /*scene*/) {
     auto& settings = root.AddComponent<SettingsUIController>();
     auto& texts = root.AddComponent<LocalizationController>();
     settings.Localization_ = &texts;
-    engine::GameObject& panel = screens2::DialogPanel(root.transform(), {960, 1560});
+    engine::GameObject& panel = screens2::DialogPanel(root.transform(), {960, 1620});
     engine::Transform& at = panel.transform();
 
     TermLabel(texts, "Title", at, RectTransformDef::Point({0.5f, 1}, {700, 140}, {0, -110}),
@@ -56,8 +54,8 @@ void BuildSettingsUIScene(engine::Scene& /*scene*/) {
     settings.VibrationToggle_ =
         &SwitchRow(texts, at, 2, SettingsUIController::TAG_VIBRATION_LABEL,
                    "settings_screen/vibration", SettingsUIController::TAG_VIBRATION_TOGGLE);
-    uibuild::Image("VibrationIcon", at, RowPoint(0.08f, 2, {72, 72}),
-                   std::string(engine::SpriteIds::kUiRing))
+    uibuild::Image("VibrationIcon", at, RowPoint(0.1f, 2, {64, 64}),
+                   std::string(engine::SpriteIds::kUiRing), screens2::kPanelText)
         .Tag_ = SettingsUIController::TAG_VIBRATION_ICON;
 
     TermLabel(texts, "NameLabel", at, RowPoint(0.5f, 3, {800, 100}), "LABEL_PLAYER_NAME",
@@ -86,8 +84,8 @@ void BuildAboutUIScene(engine::Scene& /*scene*/) {
     TermLabel(texts, "Title", at, RectTransformDef::Point({0.5f, 1}, {700, 140}, {0, -110}),
               "LABEL_TITLE", "about_screen/title", 80);
     CloseButton(at);
-    about.VersionLabel_ =
-        &uibuild::Label("Version", at, RowPoint(0.5f, 0, {800, 110}), "LABEL_VERSION", "", 52);
+    about.VersionLabel_ = &screens2::OnPanel(
+        uibuild::Label("Version", at, RowPoint(0.5f, 0, {800, 110}), "LABEL_VERSION", "", 52));
     about.TermsOfUseButton_ = &TermButton(texts, "Terms", at, RowPoint(0.5f, 2, {640, 120}),
                                           "BUTTON_TERMS", "about_screen/terms_of_use");
     about.PrivacyPolicyButton_ = &TermButton(texts, "Privacy", at, RowPoint(0.5f, 3, {640, 120}),

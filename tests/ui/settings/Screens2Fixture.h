@@ -70,6 +70,7 @@ class Screens2Test : public progress_testing::PlayerProgressTest, public UIWorld
         ResetScreens2Statics();
         LocalizationHelper::SetDeviceLocaleOverride(EnglishDevice());
         UseShortMusic();
+        InstallGameLocalization();
         RegisterUnits();
         std::shared_ptr<AssetDatabase> units = UIUnitDatabase();
         if (!units->FindAsset(SceneNames::UI_SETTTINGS))
