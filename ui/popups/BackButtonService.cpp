@@ -1,6 +1,7 @@
 #include "ui/popups/BackButtonService.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -28,14 +29,29 @@ void BackButtonService::RemoveBackButtonAction(const Entry& backButtonAction) {
     std::erase(Actions(), backButtonAction);
 }
 
-void BackButtonService::ExecuteBackButtonAction() {
-    if (Actions().empty())
-        return;
+namespace {
+
+void Run(const BackButtonService::Entry& entry) {
     // Held by value: the action may add or remove entries while it runs.
-    const Entry first = Actions().front();
-    if (first->OnlyOnce)
-        RemoveBackButtonAction(first);
-    first->Action();
+    const BackButtonService::Entry held = entry;
+    if (held->OnlyOnce)
+        BackButtonService::RemoveBackButtonAction(held);
+    held->Action();
+}
+
+}  // namespace
+
+void BackButtonService::ExecuteBackButtonAction() {
+    if (!Actions().empty())
+        Run(Actions().front());
+}
+
+bool BackButtonService::ExecuteBackButtonActionAfter(const Entry& entry) {
+    auto at = std::find(Actions().begin(), Actions().end(), entry);
+    if (at == Actions().end() || std::next(at) == Actions().end())
+        return false;
+    Run(*std::next(at));
+    return true;
 }
 
 const std::vector<BackButtonService::Entry>& BackButtonService::BackButtonActions() {

@@ -29,6 +29,9 @@ class BackButtonService : public BehaviorBase {
     static void RemoveBackButtonAction(const Entry& backButtonAction);
     /// Runs the first action of the list (removing it when only-once); nothing when empty.
     static void ExecuteBackButtonAction();
+    /// The same for the part of the list after `entry`: how an action at the head of the list
+    /// hands on a press it has no use for. False when no action follows `entry`.
+    static bool ExecuteBackButtonActionAfter(const Entry& entry);
     static const std::vector<Entry>& BackButtonActions();
     /// Empties the list (tests).
     static void ClearBackButtonActions();

@@ -47,12 +47,17 @@ bool UIBackNavigator::CloseTopScreen() {
     return false;
 }
 
-void UIBackNavigator::Start() {
+void UIBackNavigator::OnBackPressed() {
+    if (!isActiveAndEnabled() || !GoBack())
+        BackButtonService::ExecuteBackButtonActionAfter(entry_);
+}
+
+void UIBackNavigator::Awake() {
     engine::Ref<UIBackNavigator> self = this;
     entry_ = BackButtonService::AddBackButtonAction(
         [self] {
             if (self)
-                self->GoBack();
+                self->OnBackPressed();
         },
         /*onlyOnce=*/false);
 }

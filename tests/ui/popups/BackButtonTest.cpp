@@ -103,6 +103,19 @@ TEST_F(BackButtonServiceTest, AnOnlyOnceActionMayRegisterAnotherWhileItRuns) {
     EXPECT_EQ(ran_, (std::vector<std::string>{"added"}));
 }
 
+TEST_F(BackButtonServiceTest, AnActionAtTheHeadCanHandThePressOn) {
+    BackButtonService::Entry head = Record("head", false);
+    Record("once", true);
+    Record("last", false);
+    EXPECT_TRUE(BackButtonService::ExecuteBackButtonActionAfter(head));
+    EXPECT_TRUE(BackButtonService::ExecuteBackButtonActionAfter(head));
+    EXPECT_EQ(ran_, (std::vector<std::string>{"once", "last"})) << "the only-once one left";
+    EXPECT_FALSE(BackButtonService::ExecuteBackButtonActionAfter(
+        BackButtonService::BackButtonActions().back()));
+    EXPECT_FALSE(BackButtonService::ExecuteBackButtonActionAfter(nullptr));
+    EXPECT_EQ(ran_.size(), 2u);
+}
+
 class BackNavigatorTest : public Screens2Test {
   protected:
     BackNavigatorTest() { PlayerWith({}); }
@@ -149,6 +162,21 @@ TEST_F(BackNavigatorTest, BackFromAboutReturnsToSettingsThenToMain) {
     PressBackAfterWait();
     WaitShown(SceneNames::UI_MAIN);
     EXPECT_FALSE(System().IsShown(SceneNames::UI_SETTTINGS)) << Shown();
+}
+
+TEST_F(BackNavigatorTest, WithNothingToCloseThePressGoesToTheNextBackAction) {
+    int gameBackPresses = 0;
+    BackButtonService::Entry game =
+        BackButtonService::AddBackButtonAction([&gameBackPresses] { ++gameBackPresses; }, false);
+    Show(UIState::Main);
+    Show(UIState::Settings);
+    PressBackAfterWait();
+    WaitShown(SceneNames::UI_MAIN);
+    EXPECT_EQ(gameBackPresses, 0) << "the settings screen took the press";
+
+    PressBackAfterWait();
+    EXPECT_EQ(gameBackPresses, 1) << "nothing to close: the game's action runs";
+    BackButtonService::RemoveBackButtonAction(game);
 }
 
 }  // namespace
