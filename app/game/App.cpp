@@ -176,6 +176,13 @@ int App::RunGame(const AppOptions& options) {
             if (window)
                 window->WaitForNextFrame(engine::Application::targetFrameRate());
         }
+        for (const AppOptions::Screenshot& shot : options.screenshots) {
+            if (shot.frame > recorder.frames()) {
+                err_ << "tovrin: no screenshot " << shot.path << ": the run ended after "
+                     << recorder.frames() << " frames, before frame " << shot.frame << "\n";
+                screenshotsSaved = false;
+            }
+        }
         if (options.summary)
             summary = RunSummary::ToJsonLine();
         recorded = gameplay.OnRunEnded(err_);
