@@ -1,5 +1,6 @@
 #include "scenes/gameplay/ParallaxBackgrounds.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,19 @@ namespace {
 
 namespace ids = engine::SpriteIds;
 
-constexpr int kTiles = 3;
+/// How far a background camera may trail the bird it follows within a frame, in world units.
+constexpr float kFollowSlack = 1.0f;
+
+/// Copies of a layer's sprite side by side so that it always fills the background cameras'
+/// view. The cameras sit on the bird's x; a layer recentres on the bird by whole sprite widths
+/// (ParallaxBackground::Tick, with the library sprite's width), so its centre may be up to one
+/// sprite width away from it, and must then still reach half a view beyond on both sides.
+float CoveringWidth(std::string_view spriteID, float nativeWidth) {
+    const engine::SpriteInfo* sprite = engine::SpriteLibrary::Global().Find(spriteID);
+    const float unit = sprite && sprite->worldSize().x > 0.0f ? sprite->worldSize().x : nativeWidth;
+    const float halfView = CameraRig::ORTHOGRAPHIC_SIZE * CameraRig::ASPECT;
+    return unit * std::ceil(2.0f * (halfView + unit + kFollowSlack) / unit);
+}
 
 struct LayerSpec {
     const char* name;
@@ -35,7 +48,7 @@ struct LayerSpec {
 
 const LayerSpec kLayers[] = {
     {"Sky", ids::kBackgroundSky, BackgroundLayers::SKY, ParallaxBackgrounds::SKY_MULTIPLIER,
-     CameraRig::ORTHOGRAPHIC_SIZE, 16.0f / kTiles, 2.0f * CameraRig::ORTHOGRAPHIC_SIZE, false,
+     CameraRig::ORTHOGRAPHIC_SIZE, 2.56f, 2.0f * CameraRig::ORTHOGRAPHIC_SIZE, false,
      engine::SpriteDrawMode::Sliced},
     {"Far", ids::kBackgroundFar, BackgroundLayers::FAR, ParallaxBackgrounds::FAR_MULTIPLIER, 2.5f,
      10.24f, 3.2f, true, engine::SpriteDrawMode::Tiled},
@@ -52,10 +65,11 @@ ParallaxBackground& AddLayer(engine::GameObject& root, const LayerSpec& spec,
     engine::GameObject& object = engine::GameObject::Create(
         engine::GameObjectDef{.name = spec.name, .layer = spec.layer, .parent = &root.transform()});
     object.transform().SetLocalPosition({0.0f, spec.bottom, 0.0f});
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(
-        engine::SpriteRendererDef{.sprite = ids::Background(backgroundID, spec.sprite),
-                                  .drawMode = spec.mode,
-                                  .size = {spec.nativeWidth * kTiles, spec.drawnHeight}});
+    const std::string spriteID = ids::Background(backgroundID, spec.sprite);
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
+        .sprite = spriteID,
+        .drawMode = spec.mode,
+        .size = {CoveringWidth(spriteID, spec.nativeWidth), spec.drawnHeight}});
     auto& layer = object.AddComponent<ParallaxBackground>();
     layer.Renderer = &sprite;
     layer.ParallaxEffectMultiplierX = spec.multiplier;
