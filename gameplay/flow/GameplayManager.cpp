@@ -223,7 +223,8 @@ std::int32_t GameplayManager::ParkLevelCompletion() {
     const std::int32_t reward = RewardSystem.CalculateTotalCoinRewards(*session);
     const bool completesLevel = !LevelLaunchRequest::IsTrialAttempt();
     UserManager::UpdateAndSaveUserData([reward, levelID, completesLevel](UserData& user) {
-        user.AddPendingCoins(RewardSource::LEVEL_COMPLETE, reward);
+        if (reward > 0)
+            user.AddPendingCoins(RewardSource::LEVEL_COMPLETE, reward);
         if (completesLevel)
             user.CompleteLevel(levelID);
     });
@@ -243,7 +244,7 @@ void GameplayManager::HandleLevelComplete(LevelCompleteEvent& /*event*/) {
     const std::int64_t levelScore = LevelCompleteScore();
     const bool completesLevel = !LevelLaunchRequest::IsTrialAttempt();
     UserManager::UpdateAndSaveUserData([=](UserData& user) {
-        if (!parked)
+        if (!parked && reward > 0)
             user.AddPendingCoins(RewardSource::LEVEL_COMPLETE, reward);
         if (completesLevel)
             user.CompleteLevel(levelID);
