@@ -34,11 +34,13 @@ engine::Camera& AddCamera(engine::GameObject& object, std::int32_t mask, float d
                           .aspect = CameraRig::ASPECT});
 }
 
-void AddBackgroundCamera(engine::Transform* parent, std::string_view id, int layer, float depth) {
+engine::Transform& AddBackgroundCamera(engine::Transform* parent, std::string_view id, int layer,
+                                       float depth) {
     engine::GameObject& object = engine::GameObject::Create(
         engine::GameObjectDef{.name = std::string(id) + "Camera", .parent = parent});
     engine::Camera& camera = AddCamera(object, Bit(layer), depth);
     object.AddComponent<SetCameraReference>(CameraTargetType::Custom, std::string(id), &camera);
+    return object.transform();
 }
 
 engine::VirtualCamera& AddWorldCamera(engine::Transform* parent) {
@@ -73,10 +75,12 @@ VirtualCameraController& CameraRig::Create(engine::Transform* parent) {
     // Awake of everything built here runs once the rig is complete.
     engine::ActivationBatch batch;
     engine::VirtualCamera& world = AddWorldCamera(parent);
-    AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::SKYBOX_CAMERA,
-                        BackgroundLayers::SKY, -5.0f);
-    AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::PARALLAX_1_CAMERA,
-                        BackgroundLayers::FAR, -4.0f);
+    engine::Transform& far = AddBackgroundCamera(
+        parent, CreateParallaxBackgroundCommand::PARALLAX_1_CAMERA, BackgroundLayers::FAR, -4.0f);
+    // The parallax cameras follow the bird's x, and the sky layer moves with the bird too; the
+    // skybox camera rides on the first parallax camera so that the sky stays in its view.
+    AddBackgroundCamera(&far, CreateParallaxBackgroundCommand::SKYBOX_CAMERA, BackgroundLayers::SKY,
+                        -5.0f);
     AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::PARALLAX_2_CAMERA,
                         BackgroundLayers::NEAR, -3.0f);
     AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::PARALLAX_3_CAMERA,
