@@ -3,6 +3,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ui/UIRoot.h"
+#include "scenes/ui/screens2/Screens2.h"
 
 namespace tovrin {
 namespace {
@@ -22,6 +23,7 @@ void EnsureUIScenesRegistered() {
 
 void BuildGameScene(engine::Scene& /*scene*/) {
     EnsureUIScenesRegistered();
+    InstallGameLocalization();
     BuildUIRoot();
     // The gameplay environment completes the app launch once its systems are ready.
     BuildGameplayScene();

@@ -9,6 +9,7 @@
 #include "frame/SceneNames.h"
 #include "frame/SingletonInstance.h"
 #include "scenes/ui/UIScreenBuilders.h"
+#include "scenes/ui/screens2/Screens2.h"
 #include "ui/core/UIEventSystem.h"
 #include "ui/core/UISceneAssetDefinition.h"
 #include "ui/flow/OutcomeUIEventHandlers.h"
@@ -56,12 +57,14 @@ std::shared_ptr<AssetDatabase> UIUnitDatabase() {
     database->DatabaseName_ = "UI_SCENES";
     for (const UnitScene& unit : kUnitScenes)
         database->Add(UISceneAssetDefinition::Scene(unit.name));
+    AddScreens2Units(*database);
     return database;
 }
 
 void RegisterUIScenes(engine::SceneRegistry& registry) {
     int index = kFirstUISceneBuildIndex;
     for (const UnitScene& unit : kUnitScenes) registry.Register(index++, unit.name, unit.builder);
+    RegisterScreens2Scenes(registry, index);
 }
 
 UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units) {
@@ -92,6 +95,7 @@ UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units) {
     handlers.AddComponent<GameOverUIEventHandler>();
     handlers.AddComponent<GameWonUIEventHandler>();
 
+    BuildScreens2Systems(root.transform());
     root.AddComponent<UISetupDependencies>();
     return made;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/AppLaunchTransitionUIController.h"
 #include "frame/AsyncOperationSystem.h"
 #include "frame/FrameEvents.h"
@@ -39,8 +41,16 @@ class BootSequenceTest : public testing::FrameTest {
 TEST_F(BootSequenceTest, BootLoadsSplashWhichLoadsTheGameSceneEachReplacingThePrevious) {
     Boot();
     engine().RunFrames(30);
-    EXPECT_EQ(loaded_, (std::vector<std::string>{"BootScene", "SplashScene", "GameScene"}));
-    EXPECT_EQ(LoadedSceneNames(), std::vector<std::string>{"GameScene"});
+    // The game scene then loads its user-interface scenes additively on top of it.
+    ASSERT_GE(loaded_.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(loaded_.begin(), loaded_.begin() + 3)),
+              (std::vector<std::string>{"BootScene", "SplashScene", "GameScene"}));
+    const std::vector<std::string> loadedNow = LoadedSceneNames();
+    ASSERT_FALSE(loadedNow.empty());
+    EXPECT_EQ(loadedNow.front(), "GameScene") << "boot and splash were replaced";
+    EXPECT_EQ(std::count(loadedNow.begin(), loadedNow.end(), "BootScene") +
+                  std::count(loadedNow.begin(), loadedNow.end(), "SplashScene"),
+              0);
     EXPECT_EQ(readyEvents_, 1);
     EXPECT_NE(Singleton::GetInstance<AsyncOperationSystem>(), nullptr);
     EXPECT_NE(GlobalContext::Instance(), nullptr);

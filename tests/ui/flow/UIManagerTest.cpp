@@ -161,8 +161,7 @@ TEST_F(UIManagerTest, AStateWhoseScreenIsNotInTheGameLeavesTheCurrentScreenUp) {
     SetDebugBuild(true);
     UIManager::SetState(UIState::Main);
     Settle();
-    for (UIState state : {UIState::Settings, UIState::About, UIState::Custom, UIState::LevelSelect,
-                          UIState::PreReg, UIState::Redeem}) {
+    for (UIState state : {UIState::Custom, UIState::PreReg, UIState::Redeem}) {
         SCOPED_TRACE(UIStateName(state));
         UIManager::SetState(state);
         Settle();
