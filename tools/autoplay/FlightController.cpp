@@ -1,0 +1,157 @@
+#include "tools/autoplay/FlightController.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+
+namespace tovrin::autoplay {
+namespace {
+
+bool AnythingMoves(const WorldModel& world) {
+    for (const Obstacle& obstacle : world.Obstacles) {
+        if (obstacle.Motion == ObstacleMotion::Sweep)
+            return true;
+    }
+    return false;
+}
+
+/// The bird (not grounded yet) already touches the top of a platform while falling.
+bool IsComingDown(const BirdState& bird, const WorldModel& world) {
+    if (bird.Grounded || bird.Velocity.y > 0.0f)
+        return false;
+    for (std::size_t i = 0; i < world.Obstacles.size() && i < 64; ++i) {
+        const Obstacle& obstacle = world.Obstacles[i];
+        if (obstacle.Kind != ObstacleKind::Platform || !(bird.Touching & (std::uint64_t{1} << i)))
+            continue;
+        if (bird.Position.y >= obstacle.Origin.y + obstacle.BoxMax.y - 0.05f)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PlannerLimits FlightController::LimitsFor(const GameReading& reading) {
+    PlannerLimits limits;
+    if (AnythingMoves(reading.World))
+        limits.MaxLaunchWait = kWaitWhenMoving;
+    const int ground = reading.Bird.GroundObstacle;
+    if (ground >= 0 && reading.World.Obstacles[ground].Type == PlatformType::Falling)
+        limits.MaxLaunchWait = std::min(limits.MaxLaunchWait, kWaitOnFallingPlatform);
+    limits.AllowGlides = reading.Tuning.GlideEnabled;
+    return limits;
+}
+
+void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
+    const std::optional<GameReading> reading = reader_.Read(lastPressClock_);
+    if (!reading || !reading->InputReady) {
+        hasPlan_ = false;
+        ReleaseControl();
+        return;
+    }
+    if (held_ && reading->Bird.Grounded) {
+        // A held glide ended on a platform: let go before the next launch.
+        ReleaseControl();
+        hasPlan_ = false;
+        return;
+    }
+    const FramePacing pacing(engine::Time::timeAsDouble(), frameSeconds, reading->Tuning.FixedStep);
+    const FlightSimulator simulator(reading->Tuning, reading->World, pacing);
+    BirdState bird = reading->Bird;
+    simulator.MarkTouching(bird);
+    if (IsComingDown(bird, reading->World)) {
+        // The contact is made; the game grounds the bird in its next step. Nothing to decide.
+        planFrame_ = nextFrame;
+        return;
+    }
+    FlightPlanner planner(simulator, reading->Goal, LimitsFor(*reading));
+
+    bool keep = false;
+    if (hasPlan_) {
+        FlightPlan shifted = plan_;
+        for (std::int64_t f = planFrame_; f < nextFrame; ++f) shifted = shifted.Advanced();
+        const FlightPlan checked = planner.Evaluate(shifted, bird);
+        keep =
+            StillGood(checked) || (!FlightPlanner::IsProgress(plan_.Score) &&
+                                   nextFrame < retryFrame_ && checked.Score >= plan_.Score - 50.0);
+        if (keep)
+            plan_ = checked;
+    }
+    if (!keep) {
+        plan_ = planner.Plan(bird);
+        ++stats_.Plans;
+        hasPlan_ = !std::isinf(plan_.Score);
+        // A plan that lands nowhere good is searched again only after a while.
+        retryFrame_ = nextFrame + kRetryFrames;
+        if (trace_)
+            Trace(nextFrame, *reading, planner.frameRuns());
+    }
+    planFrame_ = nextFrame;
+    stats_.SimulatedFrames += planner.frameRuns();
+    Queue(hasPlan_ ? plan_.InputAt(0) : FrameInput{}, frameSeconds);
+}
+
+bool FlightController::StillGood(const FlightPlan& checked) const {
+    const FlightEvent& before = plan_.Outcome;
+    const FlightEvent& now = checked.Outcome;
+    if (now.End != before.End || checked.Score < plan_.Score - 50.0)
+        return false;
+    if (now.End != FlightEnd::Landed)
+        return FlightPlanner::IsProgress(checked.Score);
+    return now.Obstacle >= 0 && before.Obstacle >= 0 &&
+           std::fabs(now.Offset - before.Offset) <= kKeepTolerance &&
+           FlightPlanner::IsProgress(checked.Score);
+}
+
+void FlightController::Queue(FrameInput input, double frameSeconds) {
+    using engine::InputControlPaths;
+    using engine::InputSystem;
+    if (input.Press && !held_) {
+        InputSystem::QueuePress(InputControlPaths::kSpace);
+        held_ = true;
+        ++stats_.Presses;
+        lastPressClock_ = engine::Time::timeAsDouble() + frameSeconds;
+    }
+    if (input.Release && held_) {
+        InputSystem::QueueRelease(InputControlPaths::kSpace);
+        held_ = false;
+    }
+}
+
+void FlightController::Trace(std::int64_t nextFrame, const GameReading& reading,
+                             long frameRuns) const {
+    static const char* const kEnds[] = {"flying", "landed", "killed", "bumped", "lost"};
+    std::ostream& out = *trace_;
+    const BirdState& bird = reading.Bird;
+    out << "frame " << nextFrame << " bird (" << bird.Position.x << ", " << bird.Position.y
+        << ") v (" << bird.Velocity.x << ", " << bird.Velocity.y << ")"
+        << (bird.Grounded ? " grounded" : "") << (bird.Frozen ? " frozen" : "") << " on "
+        << reading.Goal.CurrentIndex << " target " << reading.Goal.TargetIndex << ": inputs";
+    for (const InputEdge& edge : plan_.Inputs) out << " " << edge.Frame << (edge.Press ? "v" : "^");
+    const FlightEvent& outcome = plan_.Outcome;
+    out << " -> " << kEnds[static_cast<int>(outcome.End)];
+    if (outcome.Obstacle >= 0 &&
+        outcome.Obstacle < static_cast<int>(reading.World.Obstacles.size()))
+        out << " slot " << reading.World.Obstacles[outcome.Obstacle].Index;
+    out << " at (" << outcome.At.x << ", " << outcome.At.y << ") offset " << outcome.Offset
+        << " frame " << outcome.Frame << " score " << plan_.Score << " (" << frameRuns
+        << " frames simulated)\n";
+}
+
+void FlightController::ReleaseControl() {
+    if (!held_)
+        return;
+    engine::InputSystem::QueueRelease(engine::InputControlPaths::kSpace);
+    held_ = false;
+}
+
+void FlightController::Reset() {
+    ReleaseControl();
+    hasPlan_ = false;
+    plan_ = {};
+    reader_.Reset();
+    lastPressClock_.reset();
+}
+
+}  // namespace tovrin::autoplay
