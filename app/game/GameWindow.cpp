@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,17 @@ bool IsInvisibleFallback(const char* driver) {
     if (requested && *requested)
         return false;
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+/// The window starts at the game's size, scaled down to fit a smaller display.
+void FitToDisplay(engine::WindowDef& def) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0)
+        return;
+    const float scale = std::min({1.0f, 0.9f * static_cast<float>(usable.h) / def.height,
+                                  0.9f * static_cast<float>(usable.w) / def.width});
+    def.windowWidth = static_cast<int>(static_cast<float>(def.width) * scale);
+    def.windowHeight = static_cast<int>(static_cast<float>(def.height) * scale);
 }
 
 }  // namespace
@@ -40,6 +52,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     }
     engine::WindowDef def;
     def.resizable = true;
+    FitToDisplay(def);
     std::unique_ptr<engine::Window> window = engine::Window::Open(def, error);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
