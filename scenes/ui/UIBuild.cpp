@@ -46,6 +46,10 @@ UILabel& Label(const char* name, engine::Transform& parent, const engine::RectTr
     return label;
 }
 
+namespace {
+constexpr engine::Color kButtonCaptionColor{0.24f, 0.17f, 0.12f, 1.0f};
+}  // namespace
+
 UIButton& Button(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
                  const std::string& tag, const std::string& sprite, const std::string& text) {
     engine::GameObject& object = Rect(name, parent, def);
@@ -54,9 +58,13 @@ UIButton& Button(const char* name, engine::Transform& parent, const engine::Rect
     widget.SetTargetGraphic(&image);
     UIButton& button = object.AddComponent<UIButton>();
     button.Tag_ = tag;
-    if (!text.empty())
+    if (!text.empty()) {
         button.Label_ = &Label("Label", object.transform(), engine::RectTransformDef::Stretch(),
                                tag + "_LABEL", text);
+        // Button sprites are light: their captions are dark so they read.
+        if (auto* caption = button.Label_->gameObject().GetComponent<engine::Text>())
+            caption->SetColor(kButtonCaptionColor);
+    }
     return button;
 }
 
