@@ -18,7 +18,7 @@ bool AnythingMoves(const WorldModel& world) {
 
 /// The bird (not grounded yet) already touches the top of a platform while falling.
 bool IsComingDown(const BirdState& bird, const WorldModel& world) {
-    if (bird.Grounded || bird.Velocity.y > 0.0f)
+    if (bird.Grounded || bird.FlapPending || bird.Velocity.y >= 0.0f)
         return false;
     for (std::size_t i = 0; i < world.Obstacles.size() && i < 64; ++i) {
         const Obstacle& obstacle = world.Obstacles[i];
@@ -46,6 +46,8 @@ PlannerLimits FlightController::LimitsFor(const GameReading& reading) {
 void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
     const std::optional<GameReading> reading = reader_.Read(lastPressClock_);
     if (!reading || !reading->InputReady) {
+        if (trace_ && hasPlan_)
+            *trace_ << "frame " << nextFrame << ": input not ready, plan dropped\n";
         hasPlan_ = false;
         ReleaseControl();
         return;
@@ -61,8 +63,8 @@ void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
     BirdState bird = reading->Bird;
     simulator.MarkTouching(bird);
     if (IsComingDown(bird, reading->World)) {
-        // The contact is made; the game grounds the bird in its next step. Nothing to decide.
-        planFrame_ = nextFrame;
+        // The contact is made; the game grounds the bird in its next step. Nothing to decide
+        // (the plan stays as it is, counted from the frame it was made for).
         return;
     }
     FlightPlanner planner(simulator, reading->Goal, LimitsFor(*reading));
@@ -134,6 +136,14 @@ void FlightController::Trace(std::int64_t nextFrame, const GameReading& reading,
     if (outcome.Obstacle >= 0 &&
         outcome.Obstacle < static_cast<int>(reading.World.Obstacles.size()))
         out << " slot " << reading.World.Obstacles[outcome.Obstacle].Index;
+    for (const int index : {bird.GroundObstacle, outcome.Obstacle}) {
+        if (index < 0 || index >= static_cast<int>(reading.World.Obstacles.size()))
+            continue;
+        const Obstacle& o = reading.World.Obstacles[index];
+        if (o.Motion == ObstacleMotion::Sweep)
+            out << " [slot " << o.Index << " at " << o.Origin.x << "," << o.Origin.y << " sweep "
+                << o.SweepLow << "+" << o.Range << " phase " << o.Phase << "]";
+    }
     out << " at (" << outcome.At.x << ", " << outcome.At.y << ") offset " << outcome.Offset
         << " frame " << outcome.Frame << " score " << plan_.Score << " (" << frameRuns
         << " frames simulated)\n";

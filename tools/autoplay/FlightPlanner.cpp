@@ -116,7 +116,9 @@ double FlightPlanner::Score(const FlightEvent& event, int taps) const {
                 score -= 5000.0;
             else if (ahead && std::fabs(offset) <= kPerfectAim)
                 score += 2000.0;
-            return score - 100.0 * std::fabs(offset) - taps;
+            // Right of the centre the next jump is shorter, and a launch with one flap cannot
+            // land much closer than 3.6 ahead: left of it is the better side to be on.
+            return score - 100.0 * std::fabs(offset) - 60.0 * std::max(0.0f, offset) - taps;
         }
         case FlightEnd::None:
             return -20000.0 + progress - taps;

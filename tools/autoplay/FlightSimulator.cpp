@@ -28,9 +28,21 @@ FlightEvent FlightSimulator::RunFrame(BirdState& state, int frame, FrameInput in
     const float obstacleTime = pacing_.ObstacleTime(frame);
     const int steps = pacing_.StepsIn(frame);
     for (int step = 0; step < steps; ++step) {
-        if (state.Grounded && Ride(state, obstacleTime)) {
-            state.FlapPending = false;
-            continue;
+        if (state.Grounded) {
+            const bool supported = Ride(state, obstacleTime, frame > 0 ? kStandMargin : 0.0f);
+            if (supported) {
+                state.FlapPending = false;
+                continue;
+            }
+            if (frame > 0) {
+                // A plan never lets the platform slide away from under the bird: rolling off
+                // its edge is not a flight the prediction follows.
+                FlightEvent event;
+                event.End = FlightEnd::Lost;
+                event.At = state.Position;
+                event.Frame = frame;
+                return event;
+            }
         }
         const engine::Vector2 from = state.Position;
         BirdInput::Integrate(state, tuning_);
@@ -55,7 +67,7 @@ bool FlightSimulator::IsOutside(engine::Vector2 feet) const {
            feet.x - r < world_.MinX || feet.x + r > world_.MaxX;
 }
 
-bool FlightSimulator::Ride(BirdState& state, float obstacleTime) const {
+bool FlightSimulator::Ride(BirdState& state, float obstacleTime, float margin) const {
     if (state.GroundObstacle < 0 ||
         state.GroundObstacle >= static_cast<int>(world_.Obstacles.size())) {
         state.Velocity = {};
@@ -66,8 +78,8 @@ bool FlightSimulator::Ride(BirdState& state, float obstacleTime) const {
     // bird falls (still counted as grounded by the game until it lands).
     const Obstacle& ground = world_.Obstacles[state.GroundObstacle];
     const engine::Vector2 origin = ground.OriginAt(obstacleTime);
-    if (state.Position.x < origin.x + ground.BoxMin.x ||
-        state.Position.x > origin.x + ground.BoxMax.x)
+    if (state.Position.x < origin.x + ground.BoxMin.x + margin ||
+        state.Position.x > origin.x + ground.BoxMax.x - margin)
         return false;
     state.Position.y = origin.y + state.GroundOffset.y;
     state.Velocity = {0.0f, ground.VelocityAt(obstacleTime).y};

@@ -50,6 +50,8 @@ class FlightSimulator {
   public:
     /// The game's contact skin: shapes touch within this distance.
     static constexpr float kContactSkin = 0.01f;
+    /// A bird standing this near its platform's edge counts as falling off in a prediction.
+    static constexpr float kStandMargin = 0.15f;
 
     /// Keeps references: the three must outlive the simulator.
     FlightSimulator(const FlightTuning& tuning, const WorldModel& world, const FramePacing& pacing)
@@ -78,8 +80,9 @@ class FlightSimulator {
     FlightEvent Collide(BirdState& state, engine::Vector2 from, float obstacleTime) const;
     FlightEvent Classify(const Obstacle& obstacle, int index, engine::Vector2 at,
                          engine::Vector2 origin) const;
-    /// Keeps a grounded bird on its platform; false once the platform is not under it.
-    bool Ride(BirdState& state, float obstacleTime) const;
+    /// Keeps a grounded bird on its platform; false once the platform is not under it (with
+    /// `margin` to spare).
+    bool Ride(BirdState& state, float obstacleTime, float margin) const;
     /// Below the floor or in the death zone around the level window.
     bool IsOutside(engine::Vector2 feet) const;
 
