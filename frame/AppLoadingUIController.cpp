@@ -25,7 +25,7 @@ void AppLoadingUIController::Hide(std::function<void()> callback) {
     StartRoutine(Fade(CanvasGroup_, 1.0f, 0.0f, FadeOutDuration_, std::move(callback)));
 }
 
-engine::Routine AppLoadingUIController::Fade(engine::Ref<CanvasGroup> canvasGroup, float startValue,
+engine::Routine AppLoadingUIController::Fade(engine::Ref<engine::CanvasGroup> canvasGroup, float startValue,
                                              float endValue, float duration,
                                              std::function<void()> callback) {
     const float startTime = engine::Time::time();

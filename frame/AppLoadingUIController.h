@@ -7,8 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "frame/BehaviorBase.h"
-#include "frame/widgets/CanvasGroup.h"
-#include "frame/widgets/Slider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 
 namespace tovrin {
 
@@ -25,11 +25,11 @@ class AppLoadingUIController : public BehaviorBase {
     /// (down when startValue > endValue, else up) while the game time is within the
     /// duration, then sets `endValue` and calls `callback` if it is set. A duration of 0 or
     /// less jumps to `endValue`.
-    static engine::Routine Fade(engine::Ref<CanvasGroup> canvasGroup, float startValue,
+    static engine::Routine Fade(engine::Ref<engine::CanvasGroup> canvasGroup, float startValue,
                                 float endValue, float duration, std::function<void()> callback);
 
-    engine::Ref<Slider> ProgressBar_;
-    engine::Ref<CanvasGroup> CanvasGroup_;
+    engine::Ref<engine::Slider> ProgressBar_;
+    engine::Ref<engine::CanvasGroup> CanvasGroup_;
     float FadeOutDuration_ = 1.0f;
 };
 

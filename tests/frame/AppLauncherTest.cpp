@@ -59,8 +59,8 @@ class AppLauncherTest : public testing::FrameTest {
     void BuildLauncherScene() {
         engine::GameObject& screen = engine::GameObject::Create("LoadingScreen");
         auto& controller = screen.AddComponent<AppLoadingUIController>();
-        controller.ProgressBar_ = &screen.AddComponent<Slider>();
-        controller.CanvasGroup_ = &screen.AddComponent<CanvasGroup>();
+        controller.ProgressBar_ = &screen.AddComponent<engine::Slider>();
+        controller.CanvasGroup_ = &screen.AddComponent<engine::CanvasGroup>();
         screen_ = screen;
         engine::GameObject& managerObject = engine::GameObject::Create("Launcher");
         manager_ = &managerObject.AddComponent<AppLauncherManager>();
@@ -191,7 +191,7 @@ TEST_F(AppLauncherTest, FadeMovesTheAlphaEachFrameAndEndsOnTheEndValue) {
     for (const FadeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " -> " << c.end << " over " << c.duration);
         engine::GameObject& object = engine::GameObject::Create("Fader");
-        auto& group = object.AddComponent<CanvasGroup>();
+        auto& group = object.AddComponent<engine::CanvasGroup>();
         std::vector<float> alphas;
         int callbacks = 0;
         object.AddComponent<AppLoadingUIController>().StartRoutine(
