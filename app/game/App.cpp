@@ -22,6 +22,7 @@
 #include "frame/FrameEvents.h"
 #include "frame/RunSummary.h"
 #include "scenes/GameScenes.h"
+#include "tools/autoplay/AutoplayBot.h"
 
 namespace tovrin::app {
 namespace {
@@ -163,6 +164,13 @@ int App::RunGame(const AppOptions& options) {
         }
         RegisterGameScenes(engine.sceneRegistry());
         RegisterStartHooks(engine);
+        // The bot plays through the player's inputs only; it quits the run when it is done.
+        std::unique_ptr<autoplay::AutoplayBot> bot;
+        if (options.autoplay)
+            bot = autoplay::AutoplayBot::Attach(
+                engine,
+                autoplay::AutoplayOptions::ForRun(options.levelID, options.levelCode.has_value(),
+                                                  options.worldID, options.allLevels));
         engine.Start();
         gameplay.OnEngineStarted();
         while (FramesLeft(options, recorder) && !stopRequested && !engine.QuitRequested()) {
@@ -185,6 +193,7 @@ int App::RunGame(const AppOptions& options) {
         }
         if (options.summary)
             summary = RunSummary::ToJsonLine();
+        bot.reset();
         recorded = gameplay.OnRunEnded(err_);
         FinishOutstandingRequests(engine);
         if (!engine.QuitRequested())

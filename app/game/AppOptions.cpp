@@ -42,6 +42,34 @@ bool ParseLevelID(AppOptions& options, const std::string& value, std::ostream& e
     return true;
 }
 
+bool ParseWorldID(AppOptions& options, const std::string& value, std::ostream& err) {
+    std::int32_t id = 0;
+    const char* end = value.data() + value.size();
+    auto [ptr, error] = std::from_chars(value.data(), end, id);
+    if (error != std::errc() || ptr != end || id < 1) {
+        err << "tovrin: --world needs a world id (a whole number, 1 or more), got \"" << value
+            << "\"\n";
+        return false;
+    }
+    options.worldID = id;
+    return true;
+}
+
+/// The autoplay options' rules: --world and --all-levels need --autoplay; one level choice.
+bool CheckAutoplayOptions(const AppOptions& options, std::ostream& err) {
+    if ((options.worldID || options.allLevels) && !options.autoplay) {
+        err << "tovrin: --world and --all-levels need --autoplay\n";
+        return false;
+    }
+    const int choices = (options.levelID ? 1 : 0) + (options.levelCode ? 1 : 0) +
+                        (options.worldID ? 1 : 0) + (options.allLevels ? 1 : 0);
+    if (choices > 1) {
+        err << "tovrin: give one of --level, --level-code, --world and --all-levels\n";
+        return false;
+    }
+    return true;
+}
+
 /// FRAME:PATH, e.g. 100:/tmp/shot.png.
 bool ParseScreenshot(AppOptions& options, const std::string& value, std::ostream& err) {
     const size_t colon = value.find(':');
@@ -125,6 +153,11 @@ const std::vector<OptionSpec>& Specs() {
          "save what the window shows after frame FRAME as a PNG (repeatable; headless runs "
          "draw offscreen)",
          ParseScreenshot},
+        {"--autoplay", nullptr, "let the bot play (from the main screen, to each win or loss)",
+         [](AppOptions& o, const std::string&, std::ostream&) { return o.autoplay = true; }},
+        {"--world", "ID", "with --autoplay: play every level of this world", ParseWorldID},
+        {"--all-levels", nullptr, "with --autoplay: play every level of every world",
+         [](AppOptions& o, const std::string&, std::ostream&) { return o.allLevels = true; }},
         {"--summary", nullptr, "print one JSON line describing the run at exit",
          [](AppOptions& o, const std::string&, std::ostream&) { return o.summary = true; }},
         {"--help", nullptr, "show this help",
@@ -180,6 +213,8 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         err << "tovrin: give either --level or --level-code, not both\n";
         return std::nullopt;
     }
+    if (!CheckAutoplayOptions(options, err))
+        return std::nullopt;
     return options;
 }
 

@@ -32,6 +32,12 @@ struct AppOptions {
         std::string path;
     };
     std::vector<Screenshot> screenshots;
+    /// The autoplay bot plays (tools/autoplay): the --level or --level-code level, every
+    /// level of --world, every level (--all-levels), or else the current level onwards; the
+    /// run ends when it is done.
+    bool autoplay = false;
+    std::optional<std::int32_t> worldID;
+    bool allLevels = false;
 };
 
 /// Parses the arguments after the program name. nullopt, with a message on `err`, for an

@@ -2,6 +2,7 @@
 // What the autoplay bot is asked to play: which levels, and when it is done.
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,25 @@ struct AutoplayOptions {
     bool QuitWhenDone = true;
     /// One line per plan, per screen button pressed and per level result (nullptr: none).
     std::ostream* Trace = nullptr;
+
+    /// The scope a game run's options ask for: --level ID, --level-code, --world ID,
+    /// --all-levels, or none of them (the current level onwards).
+    static AutoplayOptions ForRun(std::optional<std::int32_t> levelID, bool levelCode,
+                                  std::optional<std::int32_t> worldID, bool allLevels) {
+        AutoplayOptions options;
+        if (levelID) {
+            options.Scope = AutoplayScope::Level;
+            options.LevelID = *levelID;
+        } else if (levelCode) {
+            options.Scope = AutoplayScope::LevelCode;
+        } else if (worldID) {
+            options.Scope = AutoplayScope::World;
+            options.WorldID = *worldID;
+        } else if (allLevels) {
+            options.Scope = AutoplayScope::AllLevels;
+        }
+        return options;
+    }
 };
 
 }  // namespace tovrin::autoplay
