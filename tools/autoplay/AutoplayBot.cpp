@@ -140,7 +140,12 @@ void AutoplayBot::OnFrame() {
     const std::int64_t frame = engine::Time::frameCount();
     if (!levelsResolved_)
         ResolveLevels();
-    if (!inLevel_ && GameSessionManager::IsRunning())
+    // A run is one level from its load to its win or loss; the session of a level already
+    // recorded (the game-over screen keeps it until the revive is declined) is not a new one.
+    const bool running = GameSessionManager::IsRunning();
+    if (!running)
+        sessionRecorded_ = false;
+    if (!inLevel_ && running && !sessionRecorded_)
         StartLevel(frame);
     switch (ScreenPilot::Current()) {
         case ScreenKind::Game:
@@ -208,6 +213,7 @@ void AutoplayBot::StartLevel(std::int64_t frame) {
 
 void AutoplayBot::FinishLevel(bool won, std::int64_t frame) {
     inLevel_ = false;
+    sessionRecorded_ = true;
     LevelResult result;
     result.Level = levelID_;
     result.Won = won;

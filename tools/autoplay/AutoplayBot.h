@@ -67,6 +67,7 @@ class AutoplayBot {
     bool levelsResolved_ = false;
     std::size_t nextLevel_ = 0;
     bool inLevel_ = false;
+    bool sessionRecorded_ = false;
     std::int32_t levelID_ = 0;
     std::int64_t levelStart_ = 0;
     int mainScreenFrames_ = 0;

@@ -8,12 +8,21 @@
 namespace tovrin::autoplay {
 namespace {
 
-bool AnythingMoves(const WorldModel& world) {
-    for (const Obstacle& obstacle : world.Obstacles) {
-        if (obstacle.Motion == ObstacleMotion::Sweep)
-            return true;
+/// Something between the bird's platform and its target (both included) sweeps: waiting on
+/// the platform may bring it round to a better place.
+bool SomethingAheadMoves(const GameReading& reading) {
+    for (const Obstacle& obstacle : reading.World.Obstacles) {
+        if (obstacle.Motion != ObstacleMotion::Sweep ||
+            obstacle.Index < reading.Goal.CurrentIndex || obstacle.Index > reading.Goal.TargetIndex)
+            continue;
+        return true;
     }
     return false;
+}
+
+/// The flap lesson's bounces are still to be used up, or the last one's freeze is coming.
+bool InFlapLesson(const LessonState& lesson) {
+    return lesson.FlapLesson && (lesson.BounceCounter < lesson.BounceLimit || lesson.TimerRunning);
 }
 
 /// The bird (not grounded yet) already touches the top of a platform while falling.
@@ -34,7 +43,7 @@ bool IsComingDown(const BirdState& bird, const WorldModel& world) {
 
 PlannerLimits FlightController::LimitsFor(const GameReading& reading) {
     PlannerLimits limits;
-    if (AnythingMoves(reading.World))
+    if (SomethingAheadMoves(reading))
         limits.MaxLaunchWait = kWaitWhenMoving;
     const int ground = reading.Bird.GroundObstacle;
     if (ground >= 0 && reading.World.Obstacles[ground].Type == PlatformType::Falling)
@@ -62,9 +71,25 @@ void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
     const FlightSimulator simulator(reading->Tuning, reading->World, pacing);
     BirdState bird = reading->Bird;
     simulator.MarkTouching(bird);
+    if (InFlapLesson(bird.Lesson)) {
+        // The first level's flap lesson freezes the bird 0.5 s after every tap, until its
+        // bounces are used up; no landing is possible before (each tap lifts the bird more
+        // than the 0.5 s can bring it down). Use them up at once, then fly.
+        hasPlan_ = false;
+        if (bird.Lesson.BounceCounter < bird.Lesson.BounceLimit &&
+            nextFrame - lastPressFrame_ >= kLessonTapGap)
+            Queue({true, true}, frameSeconds, nextFrame);
+        return;
+    }
     if (IsComingDown(bird, reading->World)) {
         // The contact is made; the game grounds the bird in its next step. Nothing to decide
         // (the plan stays as it is, counted from the frame it was made for).
+        return;
+    }
+    if (reading->Goal.TargetIndex < 0) {
+        // Nothing ahead to land on (the level is over, or not built yet).
+        hasPlan_ = false;
+        ReleaseControl();
         return;
     }
     FlightPlanner planner(simulator, reading->Goal, LimitsFor(*reading));
@@ -91,7 +116,7 @@ void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
     }
     planFrame_ = nextFrame;
     stats_.SimulatedFrames += planner.frameRuns();
-    Queue(hasPlan_ ? plan_.InputAt(0) : FrameInput{}, frameSeconds);
+    Queue(hasPlan_ ? plan_.InputAt(0) : FrameInput{}, frameSeconds, nextFrame);
 }
 
 bool FlightController::StillGood(const FlightPlan& checked) const {
@@ -106,7 +131,7 @@ bool FlightController::StillGood(const FlightPlan& checked) const {
            FlightPlanner::IsProgress(checked.Score);
 }
 
-void FlightController::Queue(FrameInput input, double frameSeconds) {
+void FlightController::Queue(FrameInput input, double frameSeconds, std::int64_t nextFrame) {
     using engine::InputControlPaths;
     using engine::InputSystem;
     if (input.Press && !held_) {
@@ -114,6 +139,7 @@ void FlightController::Queue(FrameInput input, double frameSeconds) {
         held_ = true;
         ++stats_.Presses;
         lastPressClock_ = engine::Time::timeAsDouble() + frameSeconds;
+        lastPressFrame_ = nextFrame;
     }
     if (input.Release && held_) {
         InputSystem::QueueRelease(InputControlPaths::kSpace);
@@ -162,6 +188,7 @@ void FlightController::Reset() {
     plan_ = {};
     reader_.Reset();
     lastPressClock_.reset();
+    lastPressFrame_ = -1000;
 }
 
 }  // namespace tovrin::autoplay

@@ -31,11 +31,13 @@ class FlightController {
     /// A landing offset may drift this far from its prediction before the plan is remade.
     static constexpr float kKeepTolerance = 0.06f;
     /// Frames a bird may wait on a still platform, on a falling one, and when things move.
-    static constexpr int kWaitWhenMoving = 200;
+    static constexpr int kWaitWhenMoving = 192;
     static constexpr int kWaitOnFallingPlatform = 16;
     /// A plan that lands nowhere good is kept (unless it gets worse) this many frames before
     /// the search is tried again.
     static constexpr int kRetryFrames = 12;
+    /// Frames between the taps that use up the flap lesson's bounces.
+    static constexpr int kLessonTapGap = 3;
 
     /// One decision: read, keep or remake the plan, queue the next frame's input.
     /// `nextFrame`: the number (Time::frameCount while it runs) of the frame about to run;
@@ -60,7 +62,7 @@ class FlightController {
   private:
     bool StillGood(const FlightPlan& checked) const;
     void Trace(std::int64_t nextFrame, const GameReading& reading, long frameRuns) const;
-    void Queue(FrameInput input, double frameSeconds);
+    void Queue(FrameInput input, double frameSeconds, std::int64_t nextFrame);
 
     GameStateReader reader_;
     FlightPlan plan_;
@@ -70,6 +72,7 @@ class FlightController {
     std::int64_t retryFrame_ = 0;
     bool held_ = false;
     std::optional<double> lastPressClock_;
+    std::int64_t lastPressFrame_ = -1000;
     FlightControllerStats stats_;
     std::ostream* trace_ = nullptr;
 };

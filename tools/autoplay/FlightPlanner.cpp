@@ -41,8 +41,9 @@ FlightPlan FlightPlanner::Plan(const BirdState& start) {
             return best_;
     }
     // Without waiting first, with more and more taps.
+    // A safe landing found with n taps: one tap more is tried for a perfect one, no more.
     int depth = limits_.MaxTaps;
-    for (int taps = 0; taps <= limits_.MaxTaps && !OutOfBudget(); ++taps) {
+    for (int taps = 0; taps <= depth && !OutOfBudget(); ++taps) {
         Explore(start, 0, taps, false);
         if (IsExcellent(best_.Score))
             return best_;

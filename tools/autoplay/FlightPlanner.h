@@ -43,9 +43,9 @@ struct PlannerLimits {
     int HorizonFrames = 300;
     /// Frames a grounded or frozen bird may wait before its first press.
     int MaxLaunchWait = 0;
-    int LaunchWaitStride = 4;
+    int LaunchWaitStride = 6;
     /// Frames simulated in one Plan call at most (the search stops there with its best).
-    long MaxFrameRuns = 250000;
+    long MaxFrameRuns = 150000;
     /// Glide plans are tried even outside the glide lesson.
     bool AllowGlides = false;
 };

@@ -19,6 +19,29 @@ engine::Vector2 Lerp(engine::Vector2 a, engine::Vector2 b, float t) {
 
 }  // namespace
 
+FlightSimulator::FlightSimulator(const FlightTuning& tuning, const WorldModel& world,
+                                 const FramePacing& pacing)
+    : tuning_(tuning), world_(world), pacing_(pacing) {
+    reach_.reserve(world.Obstacles.size());
+    for (const Obstacle& obstacle : world.Obstacles) reach_.push_back(ReachOf(obstacle));
+}
+
+FlightSimulator::Reach FlightSimulator::ReachOf(const Obstacle& obstacle) {
+    Reach reach{obstacle.Origin + obstacle.BoxMin, obstacle.Origin + obstacle.BoxMax};
+    if (obstacle.Motion == ObstacleMotion::Sweep) {
+        float& low = obstacle.Axis == 0 ? reach.Low.x : reach.Low.y;
+        float& high = obstacle.Axis == 0 ? reach.High.x : reach.High.y;
+        const engine::Vector2 boxLow = obstacle.BoxMin, boxHigh = obstacle.BoxMax;
+        low = obstacle.SweepLow + (obstacle.Axis == 0 ? boxLow.x : boxLow.y);
+        high = obstacle.SweepLow + obstacle.Range + (obstacle.Axis == 0 ? boxHigh.x : boxHigh.y);
+    } else if (obstacle.Motion == ObstacleMotion::Drop) {
+        reach.Low.y = -1.0e9f;
+        reach.Low.x = -1.0e9f;
+        reach.High.x = 1.0e9f;
+    }
+    return reach;
+}
+
 FlightEvent FlightSimulator::RunFrame(BirdState& state, int frame, FrameInput input) const {
     const float now = pacing_.FrameTime(frame);
     if (input.Press)
@@ -62,8 +85,11 @@ FlightEvent FlightSimulator::RunFrame(BirdState& state, int frame, FrameInput in
 }
 
 bool FlightSimulator::IsOutside(engine::Vector2 feet) const {
-    const float r = tuning_.Radius;
-    return feet.y < world_.FloorY || feet.y + 2.0f * r > world_.CeilingY ||
+    // Touching the death zone is entering it: the circle within the contact skin (and a
+    // little more, for prediction error) of its inner edge.
+    const float r = tuning_.Radius + kContactSkin + kZoneMargin;
+    const float centreY = feet.y + tuning_.Radius;
+    return centreY - r < world_.FloorY || centreY + r > world_.CeilingY ||
            feet.x - r < world_.MinX || feet.x + r > world_.MaxX;
 }
 
@@ -98,7 +124,7 @@ void FlightSimulator::MarkTouching(BirdState& state) const {
 }
 
 float FlightSimulator::Clearance(const Obstacle& obstacle) const {
-    return obstacle.Kind == ObstacleKind::Platform ? 0.0f : spikeClearance_;
+    return obstacle.Kind == ObstacleKind::Spike ? spikeClearance_ : 0.0f;
 }
 
 bool FlightSimulator::Overlaps(engine::Vector2 feet, const Obstacle& obstacle,
@@ -117,9 +143,17 @@ FlightEvent FlightSimulator::Collide(BirdState& state, engine::Vector2 from,
     int first = -1;
     float firstFraction = 2.0f;
     engine::Vector2 firstOrigin{};
+    const float reachRadius = tuning_.Radius + kContactSkin + spikeClearance_;
+    const engine::Vector2 centre{state.Position.x, state.Position.y + tuning_.Radius};
     for (std::size_t i = 0; i < world_.Obstacles.size(); ++i) {
-        const Obstacle& obstacle = world_.Obstacles[i];
         const int index = static_cast<int>(i);
+        const Reach& reach = reach_[i];
+        if (centre.x + reachRadius < reach.Low.x || centre.x - reachRadius > reach.High.x ||
+            centre.y + reachRadius < reach.Low.y || centre.y - reachRadius > reach.High.y) {
+            state.Touching &= ~Bit(index);
+            continue;
+        }
+        const Obstacle& obstacle = world_.Obstacles[i];
         const engine::Vector2 origin = obstacle.OriginAt(obstacleTime);
         const float extra = Clearance(obstacle);
         if (!Overlaps(state.Position, obstacle, origin, extra)) {
@@ -148,8 +182,29 @@ FlightEvent FlightSimulator::Collide(BirdState& state, engine::Vector2 from,
     if (first < 0)
         return {};
     state.Touching |= Bit(first);
-    return Classify(world_.Obstacles[first], first, Lerp(from, state.Position, firstFraction),
-                    firstOrigin);
+    const engine::Vector2 at = Lerp(from, state.Position, firstFraction);
+    const Obstacle& obstacle = world_.Obstacles[first];
+    if (obstacle.Kind == ObstacleKind::Wall) {
+        Bump(state, obstacle, at, firstOrigin);
+        return {};
+    }
+    return Classify(obstacle, first, at, firstOrigin);
+}
+
+void FlightSimulator::Bump(BirdState& state, const Obstacle& wall, engine::Vector2 at,
+                           engine::Vector2 origin) const {
+    // A frictionless solid: the bird stops where it touched and keeps only the velocity
+    // along the wall.
+    state.Position = at;
+    const float bottom = origin.y + wall.BoxMin.y;
+    const float top = origin.y + wall.BoxMax.y;
+    const float centreY = at.y + tuning_.Radius;
+    if (centreY <= bottom)
+        state.Velocity.y = std::min(state.Velocity.y, 0.0f);
+    else if (centreY >= top)
+        state.Velocity.y = std::max(state.Velocity.y, 0.0f);
+    else
+        state.Velocity.x = 0.0f;
 }
 
 FlightEvent FlightSimulator::Classify(const Obstacle& obstacle, int index, engine::Vector2 at,
@@ -163,7 +218,7 @@ FlightEvent FlightSimulator::Classify(const Obstacle& obstacle, int index, engin
     }
     const float top = origin.y + obstacle.BoxMax.y;
     const bool fromAbove = at.y + tuning_.Radius >= top - 0.02f;
-    if (obstacle.Kind == ObstacleKind::Wall || !fromAbove) {
+    if (!fromAbove) {
         event.End = FlightEnd::Bumped;
         return event;
     }

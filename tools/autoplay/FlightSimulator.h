@@ -8,7 +8,11 @@
 // Contacts: the bird's circle against each obstacle's box, touching once their distance is
 // within the physics engine's contact skin. A platform touched from above is a landing, at
 // the point where the circle first touched (where the engine's continuous collision stops
-// the bird); a platform touched from the side or below, or a wall, is a bump; a spike kills.
+// the bird); a platform touched from the side or below is a bump (the flight ends: the game
+// would not ground the bird); a wall (the ceiling) stops the motion into it and the flight
+// goes on; a spike kills.
+
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "tools/autoplay/FlightModel.h"
@@ -52,12 +56,13 @@ class FlightSimulator {
     static constexpr float kContactSkin = 0.01f;
     /// A bird standing this near its platform's edge counts as falling off in a prediction.
     static constexpr float kStandMargin = 0.15f;
+    /// Room kept from the death zone around the level window.
+    static constexpr float kZoneMargin = 0.1f;
 
     /// Keeps references: the three must outlive the simulator.
-    FlightSimulator(const FlightTuning& tuning, const WorldModel& world, const FramePacing& pacing)
-        : tuning_(tuning), world_(world), pacing_(pacing) {}
+    FlightSimulator(const FlightTuning& tuning, const WorldModel& world, const FramePacing& pacing);
 
-    /// Extra clearance the prediction keeps from spikes and walls (a touch within it counts).
+    /// Extra clearance the prediction keeps from spikes (a touch within it counts).
     FlightSimulator& SetSpikeClearance(float clearance) {
         spikeClearance_ = clearance;
         return *this;
@@ -80,15 +85,27 @@ class FlightSimulator {
     FlightEvent Collide(BirdState& state, engine::Vector2 from, float obstacleTime) const;
     FlightEvent Classify(const Obstacle& obstacle, int index, engine::Vector2 at,
                          engine::Vector2 origin) const;
+    /// A wall stops the bird's motion into it; the flight goes on.
+    void Bump(BirdState& state, const Obstacle& wall, engine::Vector2 at,
+              engine::Vector2 origin) const;
     /// Keeps a grounded bird on its platform; false once the platform is not under it (with
     /// `margin` to spare).
     bool Ride(BirdState& state, float obstacleTime, float margin) const;
     /// Below the floor or in the death zone around the level window.
     bool IsOutside(engine::Vector2 feet) const;
 
+    /// The box each obstacle can be anywhere in over its motion (unbounded below for a
+    /// dropping one): a bird outside it cannot touch the obstacle, whatever the time.
+    struct Reach {
+        engine::Vector2 Low;
+        engine::Vector2 High;
+    };
+    static Reach ReachOf(const Obstacle& obstacle);
+
     const FlightTuning& tuning_;
     const WorldModel& world_;
     const FramePacing& pacing_;
+    std::vector<Reach> reach_;
     float spikeClearance_ = 0.0f;
 };
 

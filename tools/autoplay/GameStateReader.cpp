@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "frame/Pool.h"
 #include "frame/SingletonMap.h"
@@ -26,28 +27,37 @@
 namespace tovrin::autoplay {
 namespace {
 
+/// How far the feet of a grounded bird may be from the top of the platform it stands on.
+constexpr float kGroundTolerance = 0.15f;
 /// How far below the lowest platform a falling bird counts as lost without a death zone.
 constexpr float kFallDepth = 8.0f;
-/// Farthest a death-zone probe looks from the zone's centre.
-constexpr float kProbeReach = 80.0f;
 
 engine::Vector2 Flat(engine::Vector3 v) {
     return {v.x, v.y};
 }
 
-/// Distance from `centre` along `direction` to the first point inside `zone` (kProbeReach
-/// when there is none within reach).
-float ProbeDistance(const engine::Collider& zone, engine::Vector2 centre,
-                    engine::Vector2 direction) {
-    float inside = kProbeReach;
-    if (!zone.OverlapPoint(centre + direction * inside))
-        return kProbeReach;
-    float outside = 0.0f;
-    for (int i = 0; i < 24; ++i) {
-        const float mid = 0.5f * (inside + outside);
-        (zone.OverlapPoint(centre + direction * mid) ? inside : outside) = mid;
+/// The open box a frame-shaped outline encloses: the bounding box of the points that lie
+/// strictly inside the outline's own bounding box. False when there are none (no frame).
+bool InnerBox(const std::vector<engine::Vector2>& outline, engine::Vector2& low,
+              engine::Vector2& high) {
+    if (outline.empty())
+        return false;
+    engine::Vector2 outerLow = outline.front(), outerHigh = outline.front();
+    for (const engine::Vector2 p : outline) {
+        outerLow = {std::min(outerLow.x, p.x), std::min(outerLow.y, p.y)};
+        outerHigh = {std::max(outerHigh.x, p.x), std::max(outerHigh.y, p.y)};
     }
-    return outside;
+    constexpr float kEdge = 1e-3f;
+    bool found = false;
+    for (const engine::Vector2 p : outline) {
+        if (p.x <= outerLow.x + kEdge || p.x >= outerHigh.x - kEdge || p.y <= outerLow.y + kEdge ||
+            p.y >= outerHigh.y - kEdge)
+            continue;
+        low = found ? engine::Vector2{std::min(low.x, p.x), std::min(low.y, p.y)} : p;
+        high = found ? engine::Vector2{std::max(high.x, p.x), std::max(high.y, p.y)} : p;
+        found = true;
+    }
+    return found;
 }
 
 }  // namespace
@@ -278,45 +288,71 @@ void GameStateReader::ReadDeathZone(WorldModel& world) {
     if (!deathZone_)
         deathZone_ = engine::FindObjectOfType<DeathBounds>();
     const DeathBounds* zone = deathZone_.Get();
-    const engine::Collider* collider = zone ? zone->BodyCollider.Get() : nullptr;
-    if (!collider || !collider->HasShape())
+    const engine::PolygonCollider2D* outline = zone ? zone->BodyCollider.Get() : nullptr;
+    engine::Vector2 low, high;
+    if (!outline || !outline->isActiveAndEnabled() || !InnerBox(outline->WorldPoints(), low, high))
         return;
-    const engine::Bounds bounds = collider->bounds();
-    const engine::Vector2 centre = Flat(bounds.center);
-    if (centre != deathZoneAt_) {
-        // Probes a little off the centre line: the zone's outline has a narrow cut there.
-        const engine::Vector2 aside{1.0f, 0.0f};
-        deathLeft_ = centre.x - ProbeDistance(*collider, centre, {-1.0f, 0.0f});
-        deathRight_ = centre.x + ProbeDistance(*collider, centre, {1.0f, 0.0f});
-        deathBottom_ = centre.y - ProbeDistance(*collider, centre + aside, {0.0f, -1.0f});
-        deathTop_ = centre.y + ProbeDistance(*collider, centre + aside, {0.0f, 1.0f});
-        deathZoneAt_ = centre;
-    }
-    world.MinX = deathLeft_;
-    world.MaxX = deathRight_;
-    world.FloorY = std::max(world.FloorY, deathBottom_);
-    world.CeilingY = deathTop_;
+    world.MinX = low.x;
+    world.MaxX = high.x;
+    world.FloorY = std::max(world.FloorY, low.y);
+    world.CeilingY = high.y;
 }
 
 void GameStateReader::FindGround(const PlayerController& player, GameReading& reading) const {
-    const engine::GameObject* current = player.CurrentPlatform.Get();
-    if (!reading.Bird.Grounded || !current)
+    if (!reading.Bird.Grounded)
         return;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (objects_[i] != current)
+    // The platform under the bird's feet; the player's CurrentPlatform may still name a
+    // platform of the level before (pooled objects are reused).
+    const engine::Vector2 feet = reading.Bird.Position;
+    int ground = -1;
+    float nearest = kGroundTolerance;
+    for (std::size_t i = 0; i < reading.World.Obstacles.size(); ++i) {
+        const Obstacle& o = reading.World.Obstacles[i];
+        if (o.Kind != ObstacleKind::Platform || feet.x < o.Origin.x + o.BoxMin.x ||
+            feet.x > o.Origin.x + o.BoxMax.x)
             continue;
-        reading.Bird.GroundObstacle = static_cast<int>(i);
-        reading.Bird.GroundOffset = reading.Bird.Position - reading.World.Obstacles[i].Origin;
-        return;
+        const float gap = std::fabs(feet.y - (o.Origin.y + o.BoxMax.y));
+        if (gap <= nearest) {
+            nearest = gap;
+            ground = static_cast<int>(i);
+        }
     }
+    if (ground < 0) {
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            if (objects_[i] == player.CurrentPlatform.Get())
+                ground = static_cast<int>(i);
+        }
+    }
+    if (ground < 0 || reading.World.Obstacles[ground].Kind != ObstacleKind::Platform)
+        return;
+    reading.Bird.GroundObstacle = ground;
+    reading.Bird.GroundOffset = feet - reading.World.Obstacles[ground].Origin;
 }
 
-void GameStateReader::ChooseTarget(GameReading& reading, const PlayerController& player) {
-    std::int32_t current = -1;
-    if (const engine::GameObject* platform = player.CurrentPlatform.Get()) {
-        if (const Platform* component = platform->GetComponent<Platform>())
-            current = component->Index;
+std::int32_t GameStateReader::CurrentIndex(const PlayerController& player,
+                                           const GameReading& reading) const {
+    if (reading.Bird.GroundObstacle >= 0)
+        return reading.World.Obstacles[reading.Bird.GroundObstacle].Index;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i] == player.CurrentPlatform.Get() &&
+            reading.World.Obstacles[i].Kind == ObstacleKind::Platform)
+            return reading.World.Obstacles[i].Index;
     }
+    // Airborne without a known platform: the last platform behind the bird.
+    std::int32_t behind = -1;
+    float behindX = -1.0e9f;
+    for (const Obstacle& o : reading.World.Obstacles) {
+        if (o.Kind == ObstacleKind::Platform && o.Origin.x <= reading.Bird.Position.x &&
+            o.Origin.x > behindX) {
+            behindX = o.Origin.x;
+            behind = o.Index;
+        }
+    }
+    return behind;
+}
+
+void GameStateReader::ChooseTarget(GameReading& reading, const PlayerController& player) const {
+    const std::int32_t current = CurrentIndex(player, reading);
     std::int32_t target = -1;
     const Obstacle* targetObstacle = nullptr;
     for (const Obstacle& obstacle : reading.World.Obstacles) {

@@ -75,7 +75,9 @@ class GameStateReader {
     void ReadCeiling(WorldModel& world);
     void ReadDeathZone(WorldModel& world);
     void FindGround(const PlayerController& player, GameReading& reading) const;
-    static void ChooseTarget(GameReading& reading, const PlayerController& player);
+    void ChooseTarget(GameReading& reading, const PlayerController& player) const;
+    /// Slot index of the platform the bird stands on, or left last (-1 when unknown).
+    std::int32_t CurrentIndex(const PlayerController& player, const GameReading& reading) const;
 
     std::vector<MoverMemory> movers_;
     std::vector<MoverMemory> seenThisRead_;
@@ -83,9 +85,6 @@ class GameStateReader {
     std::vector<const engine::GameObject*> objects_;
     engine::Ref<LevelCeiling> ceiling_;
     engine::Ref<DeathBounds> deathZone_;
-    /// The death zone's inner box, cached for the zone's position.
-    engine::Vector2 deathZoneAt_{1.0e9f, 1.0e9f};
-    float deathLeft_ = -1.0e6f, deathRight_ = 1.0e6f, deathBottom_ = -1.0e6f, deathTop_ = 1.0e6f;
 };
 
 }  // namespace tovrin::autoplay

@@ -19,7 +19,7 @@ enum class ObstacleKind {
     Platform,
     /// Kills the bird at any touch.
     Spike,
-    /// Stops the bird (the ceiling): a flight that touches it is not a plan.
+    /// Stops the bird's motion into it, harmlessly (the ceiling).
     Wall,
 };
 
@@ -63,11 +63,10 @@ struct Obstacle {
 
 struct WorldModel {
     std::vector<Obstacle> Obstacles;
-    /// The bird is lost once its feet are below this height.
+    /// The open box the bird must stay in (the death zone around the level window, or a
+    /// depth below the lowest platform): it is lost once its circle touches an edge.
     float FloorY = -20.0f;
-    /// The bird is lost once its top (feet plus the circle's diameter) is above this height.
     float CeilingY = 1.0e6f;
-    /// The bird is lost beyond these x (the death zone around the level window).
     float MinX = -1.0e6f;
     float MaxX = 1.0e6f;
 
