@@ -193,20 +193,43 @@ void AutoplayBot::OnMainScreen(std::int64_t frame) {
             engine_->Quit();
         return;
     }
-    if (LevelLaunchRequest::IsPending() && mainScreenFrames_ < 4 * kMainScreenSettleFrames)
-        return;  // the run's own request starts by itself
     const std::int32_t wanted = levels_[nextLevel_];
-    if (!LevelLaunchRequest::IsPending() && options_.Scope != AutoplayScope::LevelCode &&
-        wanted != DefaultStartLevel())
+    if (LevelLaunchRequest::IsPending()) {
+        if (mainScreenFrames_ < 4 * kMainScreenSettleFrames)
+            return;  // the run's own request starts by itself
+    } else if (options_.Scope == AutoplayScope::LevelCode) {
+        // A level code plays only through its request: taken, and nothing runs.
+        GiveUp(wanted, frame);
+        return;
+    } else if (wanted != DefaultStartLevel()) {
         LevelLaunchRequest::RequestLevel(wanted);
+    }
     if (pilot_.Press(SceneNames::UI_MAIN, MainScreenUIController::TAG_TAP_TO_START, frame))
         Trace("play level " + std::to_string(wanted));
 }
 
+void AutoplayBot::GiveUp(std::int32_t wanted, std::int64_t frame) {
+    LevelResult result;
+    result.Level = wanted;
+    result.Started = false;
+    results_.Add(result);
+    Trace("level " + std::to_string(wanted) + " did not start; stopping");
+    done_ = true;
+    (void)frame;
+    if (options_.QuitWhenDone)
+        engine_->Quit();
+}
+
 void AutoplayBot::StartLevel(std::int64_t frame) {
+    levelID_ = LevelStateController::CurrentLevel().LevelID;
+    if (levelsResolved_ && nextLevel_ < levels_.size() && levelID_ != levels_[nextLevel_]) {
+        // Another level came up (the wanted one could not be built): the list cannot go on.
+        sessionRecorded_ = true;
+        GiveUp(levels_[nextLevel_], frame);
+        return;
+    }
     inLevel_ = true;
     levelStart_ = frame;
-    levelID_ = LevelStateController::CurrentLevel().LevelID;
     flight_.Reset();
     Trace("level " + std::to_string(levelID_) + " started");
 }

@@ -54,6 +54,8 @@ class AutoplayBot {
     void OnMainScreen(std::int64_t frame);
     void StartLevel(std::int64_t frame);
     void FinishLevel(bool won, std::int64_t frame);
+    /// Records `wanted` as not started and stops (the rest of the list cannot be reached).
+    void GiveUp(std::int32_t wanted, std::int64_t frame);
     void Trace(const std::string& line) const;
 
     engine::Engine* engine_;

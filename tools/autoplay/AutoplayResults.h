@@ -14,6 +14,8 @@ namespace tovrin::autoplay {
 
 struct LevelResult {
     std::int32_t Level = 0;
+    /// False for a level that could not be started (nothing else is set then).
+    bool Started = true;
     bool Won = false;
     std::int32_t MaxLives = 0;
     std::int32_t RemainingLives = 0;

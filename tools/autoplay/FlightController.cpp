@@ -1,5 +1,6 @@
 #include "tools/autoplay/FlightController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -61,6 +62,8 @@ void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
         ReleaseControl();
         return;
     }
+    if (reading->Bird.Grounded)
+        stats_.FurthestSlot = std::max(stats_.FurthestSlot, reading->Goal.CurrentIndex);
     if (held_ && reading->Bird.Grounded) {
         // A held glide ended on a platform: let go before the next launch.
         ReleaseControl();
@@ -187,6 +190,7 @@ void FlightController::Reset() {
     hasPlan_ = false;
     plan_ = {};
     reader_.Reset();
+    stats_.FurthestSlot = -1;
     lastPressClock_.reset();
     lastPressFrame_ = -1000;
 }

@@ -24,6 +24,8 @@ struct FlightControllerStats {
     std::int64_t Plans = 0;
     std::int64_t SimulatedFrames = 0;
     std::int64_t Presses = 0;
+    /// The furthest slot the bird stood on in the level being played (-1 before any).
+    std::int32_t FurthestSlot = -1;
 };
 
 class FlightController {
