@@ -64,16 +64,27 @@ void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
     }
     if (reading->Bird.Grounded)
         stats_.FurthestSlot = std::max(stats_.FurthestSlot, reading->Goal.CurrentIndex);
-    if (held_ && reading->Bird.Grounded) {
-        // A held glide ended on a platform: let go before the next launch.
-        ReleaseControl();
-        hasPlan_ = false;
-        return;
-    }
     const FramePacing pacing(engine::Time::timeAsDouble(), frameSeconds, reading->Tuning.FixedStep);
     const FlightSimulator simulator(reading->Tuning, reading->World, pacing);
     BirdState bird = reading->Bird;
     simulator.MarkTouching(bird);
+    if (HandledWithoutPlan(*reading, bird, nextFrame, frameSeconds))
+        return;
+    FlightPlanner planner(simulator, reading->Goal, LimitsFor(*reading));
+    KeepOrRemakePlan(planner, bird, *reading, nextFrame);
+    planFrame_ = nextFrame;
+    stats_.SimulatedFrames += planner.frameRuns();
+    Queue(hasPlan_ ? plan_.InputAt(0) : FrameInput{}, frameSeconds, nextFrame);
+}
+
+bool FlightController::HandledWithoutPlan(const GameReading& reading, const BirdState& bird,
+                                          std::int64_t nextFrame, double frameSeconds) {
+    if (held_ && bird.Grounded) {
+        // A held glide ended on a platform: let go before the next launch.
+        ReleaseControl();
+        hasPlan_ = false;
+        return true;
+    }
     if (InFlapLesson(bird.Lesson)) {
         // The first level's flap lesson freezes the bird 0.5 s after every tap, until its
         // bounces are used up; no landing is possible before (each tap lifts the bird more
@@ -82,50 +93,49 @@ void FlightController::Update(std::int64_t nextFrame, double frameSeconds) {
         if (bird.Lesson.BounceCounter < bird.Lesson.BounceLimit &&
             nextFrame - lastPressFrame_ >= kLessonTapGap)
             Queue({true, true}, frameSeconds, nextFrame);
-        return;
+        return true;
     }
-    if (IsComingDown(bird, reading->World)) {
+    if (IsComingDown(bird, reading.World)) {
         // The contact is made; the game grounds the bird in its next step. Nothing to decide
         // (the plan stays as it is, counted from the frame it was made for).
-        return;
+        return true;
     }
-    if (reading->Goal.TargetIndex < 0) {
+    if (reading.Goal.TargetIndex < 0) {
         // Nothing ahead to land on (the level is over, or not built yet).
         hasPlan_ = false;
         ReleaseControl();
-        return;
+        return true;
     }
-    FlightPlanner planner(simulator, reading->Goal, LimitsFor(*reading));
+    return false;
+}
 
-    bool keep = false;
+void FlightController::KeepOrRemakePlan(FlightPlanner& planner, const BirdState& bird,
+                                        const GameReading& reading, std::int64_t nextFrame) {
     if (hasPlan_) {
         FlightPlan shifted = plan_;
         for (std::int64_t f = planFrame_; f < nextFrame; ++f) shifted = shifted.Advanced();
         const FlightPlan checked = planner.Evaluate(shifted, bird);
-        keep =
-            StillGood(checked) || (!FlightPlanner::IsProgress(plan_.Score) &&
-                                   nextFrame < retryFrame_ && checked.Score >= plan_.Score - 50.0);
-        if (keep)
+        // A plan that lands nowhere good is kept a while, unless it gets worse.
+        const bool waitingToRetry = !FlightPlanner::IsProgress(plan_.Score) &&
+                                    nextFrame < retryFrame_ &&
+                                    checked.Score >= plan_.Score - kScoreSlack;
+        if (StillGood(checked) || waitingToRetry) {
             plan_ = checked;
+            return;
+        }
     }
-    if (!keep) {
-        plan_ = planner.Plan(bird);
-        ++stats_.Plans;
-        hasPlan_ = !std::isinf(plan_.Score);
-        // A plan that lands nowhere good is searched again only after a while.
-        retryFrame_ = nextFrame + kRetryFrames;
-        if (trace_)
-            Trace(nextFrame, *reading, planner.frameRuns());
-    }
-    planFrame_ = nextFrame;
-    stats_.SimulatedFrames += planner.frameRuns();
-    Queue(hasPlan_ ? plan_.InputAt(0) : FrameInput{}, frameSeconds, nextFrame);
+    plan_ = planner.Plan(bird);
+    ++stats_.Plans;
+    hasPlan_ = !std::isinf(plan_.Score);
+    retryFrame_ = nextFrame + kRetryFrames;
+    if (trace_)
+        Trace(nextFrame, reading, planner.frameRuns());
 }
 
 bool FlightController::StillGood(const FlightPlan& checked) const {
     const FlightEvent& before = plan_.Outcome;
     const FlightEvent& now = checked.Outcome;
-    if (now.End != before.End || checked.Score < plan_.Score - 50.0)
+    if (now.End != before.End || checked.Score < plan_.Score - kScoreSlack)
         return false;
     if (now.End != FlightEnd::Landed)
         return FlightPlanner::IsProgress(checked.Score);

@@ -32,6 +32,8 @@ class FlightController {
   public:
     /// A landing offset may drift this far from its prediction before the plan is remade.
     static constexpr float kKeepTolerance = 0.06f;
+    /// A plan's rating may drop this much before it counts as worse.
+    static constexpr double kScoreSlack = 50.0;
     /// Frames a bird may wait on a still platform, on a falling one, and when things move.
     static constexpr int kWaitWhenMoving = 192;
     static constexpr int kWaitOnFallingPlatform = 16;
@@ -62,6 +64,11 @@ class FlightController {
     static PlannerLimits LimitsFor(const GameReading& reading);
 
   private:
+    /// The states in which nothing is planned (returns true when it dealt with the frame).
+    bool HandledWithoutPlan(const GameReading& reading, const BirdState& bird,
+                            std::int64_t nextFrame, double frameSeconds);
+    void KeepOrRemakePlan(FlightPlanner& planner, const BirdState& bird, const GameReading& reading,
+                          std::int64_t nextFrame);
     bool StillGood(const FlightPlan& checked) const;
     void Trace(std::int64_t nextFrame, const GameReading& reading, long frameRuns) const;
     void Queue(FrameInput input, double frameSeconds, std::int64_t nextFrame);
