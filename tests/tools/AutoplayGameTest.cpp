@@ -40,6 +40,18 @@ TEST(AutoplayGameTest, WinsALevelOfTheTablesAndReturnsToTheMainScreen) {
     EXPECT_TRUE(run.Done);
 }
 
+TEST(AutoplayGameTest, ALevelTheTablesCannotGiveIsRecordedAsNotStartedAndTheRunEnds) {
+    AutoplayOptions options;
+    options.Scope = AutoplayScope::Level;
+    options.LevelID = 99;
+    const GameRun run = PlayGame(options, 60 * 60);
+    ASSERT_EQ(run.Results.levels().size(), 1u);
+    EXPECT_FALSE(run.Results.levels().front().Started);
+    EXPECT_FALSE(run.Results.levels().front().Won);
+    EXPECT_TRUE(run.Done);
+    EXPECT_LT(run.Frames, 60 * 60) << "it stopped by itself";
+}
+
 TEST(AutoplayGameTest, WinsEveryShippedLevelFromAFreshDataFolder) {
     AutoplayOptions options;
     options.Scope = AutoplayScope::AllLevels;

@@ -194,6 +194,11 @@ void AutoplayBot::OnMainScreen(std::int64_t frame) {
         return;
     }
     const std::int32_t wanted = levels_[nextLevel_];
+    if (playAttempts_ >= kPlayAttempts) {
+        // Play was tapped for it, and the main screen is back with nothing running.
+        GiveUp(wanted, frame);
+        return;
+    }
     if (LevelLaunchRequest::IsPending()) {
         if (mainScreenFrames_ < 4 * kMainScreenSettleFrames)
             return;  // the run's own request starts by itself
@@ -204,8 +209,10 @@ void AutoplayBot::OnMainScreen(std::int64_t frame) {
     } else if (wanted != DefaultStartLevel()) {
         LevelLaunchRequest::RequestLevel(wanted);
     }
-    if (pilot_.Press(SceneNames::UI_MAIN, MainScreenUIController::TAG_TAP_TO_START, frame))
+    if (pilot_.Press(SceneNames::UI_MAIN, MainScreenUIController::TAG_TAP_TO_START, frame)) {
+        ++playAttempts_;
         Trace("play level " + std::to_string(wanted));
+    }
 }
 
 void AutoplayBot::GiveUp(std::int32_t wanted, std::int64_t frame) {
@@ -229,6 +236,7 @@ void AutoplayBot::StartLevel(std::int64_t frame) {
         return;
     }
     inLevel_ = true;
+    playAttempts_ = 0;
     levelStart_ = frame;
     flight_.Reset();
     Trace("level " + std::to_string(levelID_) + " started");

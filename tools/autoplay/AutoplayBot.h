@@ -30,6 +30,8 @@ class AutoplayBot {
   public:
     /// Frames the main screen stays up, with no level running, before the bot taps play.
     static constexpr int kMainScreenSettleFrames = 30;
+    /// Taps on play that start nothing before the bot gives the level up.
+    static constexpr int kPlayAttempts = 2;
 
     /// Starts a bot on `engine` (before or right after Engine::Start). It runs in the
     /// engine's PostRender stage, after every frame, until it is done or destroyed; keep it
@@ -73,6 +75,7 @@ class AutoplayBot {
     std::int32_t levelID_ = 0;
     std::int64_t levelStart_ = 0;
     int mainScreenFrames_ = 0;
+    int playAttempts_ = 0;
     bool done_ = false;
 };
 
