@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -32,8 +33,12 @@ namespace {
 class FreshDataFolder {
   public:
     FreshDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-bench-XXXXXX").string();
+        // In memory where the system has a memory file system: the save files' flushes to
+        // disk are the disk's speed, not the game's.
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "tovrin-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
@@ -119,6 +124,7 @@ void BM_BotPlaysWorld(benchmark::State& state) {
     constexpr long long kMaxFrames = 60LL * 60 * 10;
     long long frames = 0;
     double seconds = 0.0;
+    double cpuSeconds = 0.0;
     bool allWon = true;
     for (auto _ : state) {
         FreshDataFolder data;
@@ -128,6 +134,7 @@ void BM_BotPlaysWorld(benchmark::State& state) {
         options.WorldID = static_cast<std::int32_t>(state.range(0));
         game.Attach(options);
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         game.engine().Start();
         long long frame = 0;
         while (frame < kMaxFrames && !game.engine().QuitRequested()) {
@@ -135,12 +142,15 @@ void BM_BotPlaysWorld(benchmark::State& state) {
             ++frame;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         frames += frame;
         allWon = allWon && game.bot()->done() && game.bot()->results().AllWon();
     }
     if (!allWon)
         state.SkipWithError("the bot did not win every level of the world");
     state.counters["frames_per_second"] = static_cast<double>(frames) / seconds;
+    // The same against the process's processor time (other work on a busy machine left out).
+    state.counters["frames_per_cpu_second"] = static_cast<double>(frames) / cpuSeconds;
     state.counters["frames"] =
         static_cast<double>(frames) / static_cast<double>(state.iterations());
 }

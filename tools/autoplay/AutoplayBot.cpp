@@ -128,10 +128,6 @@ void AutoplayBot::ResolveLevels() {
     std::string list;
     for (const std::int32_t level : levels_) list += " " + std::to_string(level);
     Trace("levels to play:" + list);
-    // The first level: asked for before the first level's automatic start can take another.
-    if (!levels_.empty() && !LevelLaunchRequest::IsPending() &&
-        options_.Scope != AutoplayScope::LevelCode && levels_.front() != DefaultStartLevel())
-        LevelLaunchRequest::RequestLevel(levels_.front());
 }
 
 void AutoplayBot::OnFrame() {
@@ -229,22 +225,34 @@ void AutoplayBot::GiveUp(std::int32_t wanted, std::int64_t frame) {
 
 void AutoplayBot::StartLevel(std::int64_t frame) {
     levelID_ = LevelStateController::CurrentLevel().LevelID;
+    unlisted_ = false;
     if (levelsResolved_ && nextLevel_ < levels_.size() && levelID_ != levels_[nextLevel_]) {
-        // Another level came up (the wanted one could not be built): the list cannot go on.
-        sessionRecorded_ = true;
-        GiveUp(levels_[nextLevel_], frame);
-        return;
+        if (!firstSessionSeen_) {
+            // A new player's first level starts by itself: played through, not listed.
+            unlisted_ = true;
+        } else {
+            // Another level came up (the wanted one could not be built): the list ends.
+            sessionRecorded_ = true;
+            GiveUp(levels_[nextLevel_], frame);
+            return;
+        }
     }
+    firstSessionSeen_ = true;
     inLevel_ = true;
     playAttempts_ = 0;
     levelStart_ = frame;
     flight_.Reset();
-    Trace("level " + std::to_string(levelID_) + " started");
+    Trace("level " + std::to_string(levelID_) + " started" +
+          (unlisted_ ? " (not on the list)" : ""));
 }
 
 void AutoplayBot::FinishLevel(bool won, std::int64_t frame) {
     inLevel_ = false;
     sessionRecorded_ = true;
+    if (unlisted_) {
+        Trace(std::string("the first level ") + (won ? "won" : "lost") + ", not listed");
+        return;
+    }
     LevelResult result;
     result.Level = levelID_;
     result.Won = won;

@@ -8,8 +8,10 @@
 //   game screen   flies the bird from platform to platform
 //   win screen    records the level, taps next level
 //   game over     records the level, declines the revive
-// Once every level of its list is recorded and the main screen is back, it asks the engine to
-// quit (AutoplayOptions::QuitWhenDone). Same game, same options: same taps, same results.
+// A new player's first level starts by itself; when it is not the first of the list the bot
+// plays it through without listing it. Once every level of its list is recorded and the main
+// screen is back, it asks the engine to quit (AutoplayOptions::QuitWhenDone). Same game, same
+// options: same taps, same results.
 //
 // The run summary gets the keys "levels" and "user" (see AutoplayResults).
 
@@ -72,6 +74,10 @@ class AutoplayBot {
     std::size_t nextLevel_ = 0;
     bool inLevel_ = false;
     bool sessionRecorded_ = false;
+    /// A level ran already in this engine (the first one may be the game's own start).
+    bool firstSessionSeen_ = false;
+    /// The level being played is the game's own first start, not one of the list.
+    bool unlisted_ = false;
     std::int32_t levelID_ = 0;
     std::int64_t levelStart_ = 0;
     int mainScreenFrames_ = 0;
