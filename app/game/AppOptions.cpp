@@ -9,7 +9,7 @@
 namespace tovrin::app {
 namespace {
 
-struct OptionSpec {
+struct OptionDef {
     const char* name;
     const char* valueName;  // nullptr: a switch
     const char* help;
@@ -109,8 +109,8 @@ bool ApplyServerOverride(bool (*set)(std::string_view, std::string*), const char
     return false;
 }
 
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<OptionDef>& OptionDefs() {
+    static const std::vector<OptionDef> defs = {
         {"--headless", nullptr, "run without a window (fixed frame time, deterministic)",
          [](AppOptions& o, const std::string&, std::ostream&) { return o.headless = true; }},
         {"--frames", "N", "run N frames, then exit", ParseFrames},
@@ -163,16 +163,16 @@ const std::vector<OptionSpec>& Specs() {
         {"--help", nullptr, "show this help",
          [](AppOptions& o, const std::string&, std::ostream&) { return o.help = true; }},
     };
-    return specs;
+    return defs;
 }
 
-const OptionSpec* FindSpec(const std::string& name) {
-    for (const OptionSpec& spec : Specs()) {
-        if (name == spec.name)
-            return &spec;
+const OptionDef* FindOptionDef(const std::string& name) {
+    for (const OptionDef& option : OptionDefs()) {
+        if (name == option.name)
+            return &option;
     }
     if (name == "-h")
-        return FindSpec("--help");
+        return FindOptionDef("--help");
     return nullptr;
 }
 
@@ -187,26 +187,26 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
             inlineValue = name.substr(equals + 1);
             name.resize(equals);
         }
-        const OptionSpec* spec = FindSpec(name);
-        if (!spec) {
+        const OptionDef* option = FindOptionDef(name);
+        if (!option) {
             err << "tovrin: unknown option \"" << args[i] << "\" (see --help)\n";
             return std::nullopt;
         }
         std::string value;
-        if (spec->valueName) {
+        if (option->valueName) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                err << "tovrin: " << spec->name << " needs a value " << spec->valueName << "\n";
+                err << "tovrin: " << option->name << " needs a value " << option->valueName << "\n";
                 return std::nullopt;
             }
         } else if (inlineValue) {
-            err << "tovrin: " << spec->name << " takes no value\n";
+            err << "tovrin: " << option->name << " takes no value\n";
             return std::nullopt;
         }
-        if (!spec->apply(options, value, err))
+        if (!option->apply(options, value, err))
             return std::nullopt;
     }
     if (options.levelID && options.levelCode) {
@@ -221,12 +221,12 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
 void PrintUsage(std::ostream& out) {
     out << "usage: tovrin [options]\n\n"
            "Tovrin, the bird game. Without --headless it opens a window.\n\noptions:\n";
-    for (const OptionSpec& spec : Specs()) {
-        std::string left = spec.name;
-        if (spec.valueName)
-            left += std::string(" ") + spec.valueName;
+    for (const OptionDef& option : OptionDefs()) {
+        std::string left = option.name;
+        if (option.valueName)
+            left += std::string(" ") + option.valueName;
         out << "  " << left << std::string(left.size() < 20 ? 20 - left.size() : 1, ' ')
-            << spec.help << "\n";
+            << option.help << "\n";
     }
 }
 
