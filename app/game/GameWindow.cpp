@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 
 namespace tovrin::app {
@@ -37,7 +38,7 @@ void FitToDisplay(engine::WindowDef& def) {
 GameWindow::GameWindow(std::unique_ptr<engine::Window> window)
     : window_(std::move(window)), frameStartTicks_(SDL_GetTicks64()) {}
 
-std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, const GameWindowOptions& options) {
     // This reference on the video subsystem lives as long as the GameWindow (the window
     // itself takes none when video is already up).
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -52,6 +53,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error) {
     }
     engine::WindowDef def;
     def.resizable = true;
+    def.software = options.software;
+    def.vsync = options.vsync;
     FitToDisplay(def);
     std::unique_ptr<engine::Window> window = engine::Window::Open(def, error);
     if (!window) {
@@ -78,6 +81,13 @@ bool GameWindow::PollEvents() {
             engine::InputSystem::FeedSdlEvent(event);
     }
     return open;
+}
+
+bool GameWindow::RunFrame(engine::Engine& engine) {
+    if (!PollEvents())
+        return false;
+    engine.Step();
+    return true;
 }
 
 void GameWindow::WaitForNextFrame(int targetFrameRate) {

@@ -10,12 +10,27 @@
 
 #include "engine/render/RenderTarget.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace tovrin::app {
+
+/// How the window draws; a player's run takes the defaults.
+struct GameWindowOptions {
+    /// SDL's software renderer even where a GPU one exists (benchmarks, weak machines).
+    bool software = false;
+    /// Wait for the display's refresh when presenting.
+    bool vsync = true;
+};
 
 class GameWindow {
   public:
     /// Opens the window; nullptr, with the reason in `error`, when there is no display.
-    static std::unique_ptr<GameWindow> Open(std::string& error);
+    /// SDL's invisible offscreen and dummy drivers count as no display unless SDL_VIDEODRIVER
+    /// names them.
+    static std::unique_ptr<GameWindow> Open(std::string& error,
+                                            const GameWindowOptions& options = {});
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -23,6 +38,10 @@ class GameWindow {
     /// Feeds pending input events to the engine's input; false once the window was asked to
     /// close.
     bool PollEvents();
+    /// One frame of a windowed run: the pending input, then the engine's step (which draws
+    /// and presents through a Renderer attached to the engine). False once the window was
+    /// asked to close (the step is not run then).
+    bool RunFrame(engine::Engine& engine);
     /// Sleeps the rest of the frame for the given frames per second (-1: a 60 Hz default).
     void WaitForNextFrame(int targetFrameRate);
 
