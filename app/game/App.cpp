@@ -8,6 +8,7 @@
 
 #include "app/game/GameWindow.h"
 #include "app/game/GameplayRun.h"
+#include "app/game/ReplayFile.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -26,6 +27,9 @@
 
 namespace tovrin::app {
 namespace {
+
+static_assert(ReplayFile::kLogicalHeight == engine::RenderTarget::kDefaultHeight,
+              "replay files give pointer positions in the game's logical pixels");
 
 volatile std::sig_atomic_t stopRequested = 0;
 

@@ -145,7 +145,8 @@ const std::vector<OptionDef>& OptionDefs() {
              o.levelCode = value;
              return true;
          }},
-        {"--record", "FILE", "write every flap and back event with its frame to FILE at exit",
+        {"--record", "FILE",
+         "write every flap, back and pointer event with its frame to FILE at exit",
          FileOption("--record", &AppOptions::recordPath)},
         {"--replay", "FILE", "play the input events of FILE (as --record writes them)",
          FileOption("--replay", &AppOptions::replayPath)},

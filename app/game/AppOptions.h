@@ -21,7 +21,8 @@ struct AppOptions {
     /// would, once the game scene is ready.
     std::optional<std::int32_t> levelID;
     std::optional<std::string> levelCode;
-    /// Writes every flap and back event with its frame to this file at exit (ReplayFile.h).
+    /// Writes every flap, back and pointer event with its frame to this file at exit
+    /// (ReplayFile.h).
     std::optional<std::string> recordPath;
     /// Plays this replay file's events back from the first frame (ReplayFile.h).
     std::optional<std::string> replayPath;

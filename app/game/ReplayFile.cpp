@@ -28,9 +28,19 @@ std::vector<std::string_view> Words(std::string_view line) {
     throw ReplayFileError("line " + std::to_string(lineNumber) + ": " + what);
 }
 
+std::optional<engine::Vector2> ParsePosition(const std::vector<std::string_view>& words) {
+    const std::optional<float> x = engine::InputReplay::ParseCoordinate(words[3]);
+    const std::optional<float> y = engine::InputReplay::ParseCoordinate(words[4]);
+    if (!x || !y)
+        return std::nullopt;
+    return ReplayFile::FlipY({*x, *y});
+}
+
 engine::InputEventRecord ParseEvent(const std::vector<std::string_view>& words, int lineNumber) {
-    if (words.size() != 3)
-        Fail(lineNumber, "expected '<frame> press|release flap|back'");
+    if (words.size() != 3 && words.size() != 5)
+        Fail(lineNumber,
+             "expected '<frame> press|release flap|back' or "
+             "'<frame> press|release pointer <x> <y>'");
     engine::InputEventRecord event;
     const std::string_view frame = words[0];
     const auto [end, error] =
@@ -46,9 +56,19 @@ engine::InputEventRecord ParseEvent(const std::vector<std::string_view>& words, 
     }
     const std::string_view control = ReplayFile::ControlFor(words[2]);
     if (control.empty())
-        Fail(lineNumber,
-             "expected the control 'flap' or 'back', got '" + std::string(words[2]) + "'");
+        Fail(lineNumber, "expected the control 'flap', 'back' or 'pointer', got '" +
+                             std::string(words[2]) + "'");
     event.control = std::string(control);
+    const bool pointer = words[2] == ReplayFile::POINTER;
+    if (pointer && words.size() != 5)
+        Fail(lineNumber, "the control 'pointer' needs its position: pointer <x> <y>");
+    if (!pointer && words.size() != 3)
+        Fail(lineNumber, "only the control 'pointer' takes a position");
+    if (pointer) {
+        event.position = ParsePosition(words);
+        if (!event.position)
+            Fail(lineNumber, "the pointer position must be two numbers, x and y");
+    }
     return event;
 }
 
@@ -59,6 +79,8 @@ std::string_view ReplayFile::ControlFor(std::string_view name) {
         return engine::InputControlPaths::kSpace;
     if (name == BACK)
         return engine::InputControlPaths::kEscape;
+    if (name == POINTER)
+        return engine::InputControlPaths::kPointerPress;
     return {};
 }
 
@@ -67,6 +89,8 @@ std::string_view ReplayFile::NameFor(std::string_view control) {
         return FLAP;
     if (control == engine::InputControlPaths::kEscape)
         return BACK;
+    if (control == engine::InputControlPaths::kPointerPress)
+        return POINTER;
     return {};
 }
 
@@ -100,12 +124,19 @@ engine::InputReplay ReplayFile::Load(const std::string& path) {
 
 std::string ReplayFile::ToText(const std::vector<engine::InputEventRecord>& events) {
     std::ostringstream out;
-    out << "# tovrin input replay: <frame> press|release flap|back\n";
+    out << "# tovrin input replay: <frame> press|release flap|back|pointer <x> <y>\n";
     for (const engine::InputEventRecord& event : events) {
         const std::string_view name = NameFor(event.control);
-        if (name.empty())
+        const bool pointer = name == POINTER;
+        if (name.empty() || (pointer && !event.position))
             continue;
-        out << event.frame << (event.press ? " press " : " release ") << name << "\n";
+        out << event.frame << (event.press ? " press " : " release ") << name;
+        if (pointer) {
+            const engine::Vector2 at = FlipY(*event.position);
+            out << ' ' << engine::InputReplay::FormatCoordinate(at.x) << ' '
+                << engine::InputReplay::FormatCoordinate(at.y);
+        }
+        out << "\n";
     }
     return out.str();
 }

@@ -1,6 +1,7 @@
 #include "engine/input/InputReplay.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -34,10 +35,14 @@ std::vector<std::string_view> Words(std::string_view line) {
     throw InputReplayError("line " + std::to_string(lineNumber) + ": " + what);
 }
 
+bool IsPointerControl(std::string_view control) {
+    return control.starts_with("<Pointer>/");
+}
+
 InputEventRecord ParseLine(std::string_view line, int lineNumber) {
     auto words = Words(line);
-    if (words.size() != 3)
-        Fail(lineNumber, "expected '<frame> press|release <control>'");
+    if (words.size() != 3 && words.size() != 5)
+        Fail(lineNumber, "expected '<frame> press|release <control> [x y]'");
     InputEventRecord record;
     auto [end, error] =
         std::from_chars(words[0].data(), words[0].data() + words[0].size(), record.frame);
@@ -50,6 +55,15 @@ InputEventRecord ParseLine(std::string_view line, int lineNumber) {
     else
         Fail(lineNumber, "expected 'press' or 'release'");
     record.control = std::string(words[2]);
+    if (words.size() == 5) {
+        if (!IsPointerControl(record.control))
+            Fail(lineNumber, "only a pointer control takes a position");
+        const std::optional<float> x = InputReplay::ParseCoordinate(words[3]);
+        const std::optional<float> y = InputReplay::ParseCoordinate(words[4]);
+        if (!x || !y)
+            Fail(lineNumber, "the position must be two numbers, x and y");
+        record.position = Vector2{*x, *y};
+    }
     return record;
 }
 
@@ -92,9 +106,33 @@ std::string InputReplay::ToText() const {
         text += std::to_string(e.frame);
         text += e.press ? " press " : " release ";
         text += e.control;
+        if (e.position) {
+            text += ' ';
+            text += FormatCoordinate(e.position->x);
+            text += ' ';
+            text += FormatCoordinate(e.position->y);
+        }
         text += '\n';
     }
     return text;
+}
+
+std::optional<float> InputReplay::ParseCoordinate(std::string_view text) {
+    float value = 0.0f;
+    const char* last = text.data() + text.size();
+    // from_chars takes no leading '+'; a leading '-' is fine.
+    auto [end, error] = std::from_chars(text.data(), last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string InputReplay::FormatCoordinate(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc())
+        return "0";
+    return std::string(buffer, end);
 }
 
 }  // namespace engine

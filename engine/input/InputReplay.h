@@ -4,10 +4,14 @@
 //   # comment lines and blank lines are ignored
 //   120 press <Keyboard>/space
 //   127 release <Keyboard>/space
+//   200 press <Pointer>/press 270 480
 //
 // One event per line: the frame number (Time::frameCount() of the frame that processes it),
-// "press" or "release", and the control path (no spaces). Frames never go down.
+// "press" or "release", the control path (no spaces) and, for a pointer control ("<Pointer>/"
+// paths), optionally the pointer position x y in pixels, origin bottom-left (decimal numbers;
+// written as the shortest text that reads back to the same value). Frames never go down.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +35,11 @@ struct InputReplay {
     /// Reads a replay file; throws InputReplayError when it cannot be read or parsed.
     static InputReplay Load(const std::string& path);
     std::string ToText() const;
+
+    /// A finite decimal number ("270", "-3.5", "1e2"), or nullopt.
+    static std::optional<float> ParseCoordinate(std::string_view text);
+    /// The shortest text ParseCoordinate reads back to `value` ("270", "12.5").
+    static std::string FormatCoordinate(float value);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 using detail::InputSystemState;
+using detail::QueuedInput;
 
 std::string KeyboardControl(std::string_view key) {
     std::string control = "<Keyboard>/";
@@ -23,25 +24,24 @@ Vector2 FromTopLeftPixels(float x, float y) {
     return {x, static_cast<float>(Screen::height()) - y};
 }
 
-void PointerDown(InputSystemState& state, Vector2 position) {
-    state.pointer = position;
-    state.Queue(InputControlPaths::kPointerPress, true);
-    if (state.pointerRoute.empty())
-        return;
-    if (state.pointerFilter && !state.pointerFilter(position))
-        return;
-    ++state.routedPointerPresses;
-    state.Queue(state.pointerRoute, true);
+void QueuePointer(InputSystemState& state, bool press, Vector2 position) {
+    QueuedInput input;
+    input.event =
+        InputEventRecord{0, press, std::string(InputControlPaths::kPointerPress), position};
+    state.Queue(std::move(input));
 }
 
-void PointerUp(InputSystemState& state, Vector2 position) {
-    state.pointer = position;
-    state.Queue(InputControlPaths::kPointerPress, false);
-    if (state.routedPointerPresses == 0)
-        return;
-    --state.routedPointerPresses;
-    if (!state.pointerRoute.empty())
-        state.Queue(state.pointerRoute, false);
+void QueueMotion(InputSystemState& state, std::optional<Vector2> position) {
+    QueuedInput input;
+    input.kind = QueuedInput::Kind::Motion;
+    input.event.control = std::string(InputControlPaths::kPointerPosition);
+    input.event.position = position;
+    state.Queue(std::move(input));
+}
+
+/// Printable keys: what they type goes to the focused field instead while text is captured.
+bool TypesText(SDL_Keycode key) {
+    return key >= SDLK_SPACE && key < SDLK_DELETE;
 }
 
 bool FeedKey(InputSystemState& state, const SDL_KeyboardEvent& key) {
@@ -50,6 +50,9 @@ bool FeedKey(InputSystemState& state, const SDL_KeyboardEvent& key) {
     std::string control = InputSystem::ControlForSdlKey(key.keysym.sym);
     if (control.empty())
         return false;
+    // Only presses are held back: a key held since before the capture still lets go.
+    if (state.textCapture && key.type == SDL_KEYDOWN && TypesText(key.keysym.sym))
+        return true;
     state.Queue(control, key.type == SDL_KEYDOWN);
     return true;
 }
@@ -62,6 +65,27 @@ void InputSystem::QueuePress(std::string_view control) {
 
 void InputSystem::QueueRelease(std::string_view control) {
     InputSystemState::Current().Queue(control, false);
+}
+
+void InputSystem::QueuePointerPress(Vector2 position) {
+    QueuePointer(InputSystemState::Current(), true, position);
+}
+
+void InputSystem::QueuePointerRelease(Vector2 position) {
+    QueuePointer(InputSystemState::Current(), false, position);
+}
+
+void InputSystem::QueuePointerMove(std::optional<Vector2> position) {
+    QueueMotion(InputSystemState::Current(), position);
+}
+
+void InputSystem::QueueText(std::string_view text) {
+    if (text.empty())
+        return;
+    QueuedInput input;
+    input.kind = QueuedInput::Kind::Text;
+    input.text = std::string(text);
+    InputSystemState::Current().Queue(std::move(input));
 }
 
 std::string InputSystem::ControlForSdlKey(std::int32_t keyCode) {
@@ -104,34 +128,38 @@ bool InputSystem::FeedSdlEvent(const SDL_Event& event) {
         case SDL_KEYUP:
             return FeedKey(state, event.key);
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
+        case SDL_MOUSEBUTTONUP:
             // Touches also arrive as finger events; skip SDL's mouse copies of them.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
                 return false;
-            Vector2 at = FromTopLeftPixels(static_cast<float>(event.button.x),
-                                           static_cast<float>(event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN)
-                PointerDown(state, at);
-            else
-                PointerUp(state, at);
+            QueuePointer(state, event.type == SDL_MOUSEBUTTONDOWN,
+                         FromTopLeftPixels(static_cast<float>(event.button.x),
+                                           static_cast<float>(event.button.y)));
             return true;
-        }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID)
                 return false;
-            state.pointer = FromTopLeftPixels(static_cast<float>(event.motion.x),
-                                              static_cast<float>(event.motion.y));
+            QueueMotion(state, FromTopLeftPixels(static_cast<float>(event.motion.x),
+                                                 static_cast<float>(event.motion.y)));
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {
-            Vector2 at = FromTopLeftPixels(event.tfinger.x * static_cast<float>(Screen::width()),
-                                           event.tfinger.y * static_cast<float>(Screen::height()));
-            if (event.type == SDL_FINGERDOWN)
-                PointerDown(state, at);
-            else
-                PointerUp(state, at);
+            const bool down = event.type == SDL_FINGERDOWN;
+            QueuePointer(state, down,
+                         FromTopLeftPixels(event.tfinger.x * static_cast<float>(Screen::width()),
+                                           event.tfinger.y * static_cast<float>(Screen::height())));
+            if (!down)
+                QueueMotion(state, std::nullopt);  // a lifted finger hovers over nothing
             return true;
         }
+        case SDL_WINDOWEVENT:
+            if (event.window.event != SDL_WINDOWEVENT_LEAVE)
+                return false;
+            QueueMotion(state, std::nullopt);
+            return true;
+        case SDL_TEXTINPUT:
+            InputSystem::QueueText(event.text.text);
+            return true;
         default:
             return false;
     }
@@ -142,7 +170,12 @@ void InputSystem::SetPointerPressRoute(std::string_view control,
     InputSystemState& state = InputSystemState::Current();
     // Presses routed so far keep their release on the old route.
     if (state.routedPointerPresses > 0 && !state.pointerRoute.empty()) {
-        for (int i = 0; i < state.routedPointerPresses; ++i) state.Queue(state.pointerRoute, false);
+        for (int i = 0; i < state.routedPointerPresses; ++i) {
+            QueuedInput release;
+            release.event = InputEventRecord{0, false, state.pointerRoute, std::nullopt};
+            release.derived = true;
+            state.Queue(std::move(release));
+        }
         state.routedPointerPresses = 0;
     }
     state.pointerRoute = std::string(control);
@@ -151,6 +184,30 @@ void InputSystem::SetPointerPressRoute(std::string_view control,
 
 Vector2 InputSystem::pointerPosition() {
     return InputSystemState::Current().pointer;
+}
+
+bool InputSystem::IsPointerOnScreen() {
+    return InputSystemState::Current().pointerOnScreen;
+}
+
+int InputSystem::SubscribeText(std::function<void(std::string_view text)> listener) {
+    InputSystemState& state = InputSystemState::Current();
+    const int token = state.nextTextToken++;
+    state.textListeners.emplace_back(token, std::move(listener));
+    return token;
+}
+
+void InputSystem::UnsubscribeText(int token) {
+    std::erase_if(InputSystemState::Current().textListeners,
+                  [token](const auto& entry) { return entry.first == token; });
+}
+
+void InputSystem::SetTextCapture(bool capture) {
+    InputSystemState::Current().textCapture = capture;
+}
+
+bool InputSystem::IsTextCaptured() {
+    return InputSystemState::Current().textCapture;
 }
 
 bool InputSystem::IsPressed(std::string_view control) {

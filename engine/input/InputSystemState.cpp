@@ -41,7 +41,9 @@ InputSystemState& InputSystemState::Current() {
 }
 
 void InputSystemState::Queue(std::string_view control, bool press) {
-    queue_.push_back(InputEventRecord{0, press, std::string(control)});
+    QueuedInput input;
+    input.event = InputEventRecord{0, press, std::string(control), std::nullopt};
+    queue_.push_back(std::move(input));
 }
 
 const InputSystemState::ControlState* InputSystemState::Find(std::string_view control) const {
@@ -52,7 +54,7 @@ const InputSystemState::ControlState* InputSystemState::Find(std::string_view co
 void InputSystemState::Process() {
     const std::int64_t frame = Time::frameCount();
     registry_->processedFrame = frame;
-    std::vector<InputEventRecord> events;
+    std::vector<QueuedInput> events;
     while (replayNext < replay.size() && replay[replayNext].frame <= frame) {
         const InputEventRecord& e = replay[replayNext++];
         if (e.frame < frame) {
@@ -60,15 +62,69 @@ void InputSystemState::Process() {
                          " dropped: frame " + std::to_string(frame) + " already running");
             continue;
         }
-        events.push_back(e);
+        QueuedInput input;
+        input.event = e;
+        events.push_back(std::move(input));
     }
     for (auto& e : queue_) events.push_back(std::move(e));
     queue_.clear();
-    for (auto& e : events) {
-        e.frame = frame;
-        if (recording)
-            recorded.push_back(e);
+    for (auto& e : events) Handle(e, frame);
+}
+
+void InputSystemState::Handle(QueuedInput& input, std::int64_t frame) {
+    switch (input.kind) {
+        case QueuedInput::Kind::Motion:
+            pointerOnScreen = input.event.position.has_value();
+            if (input.event.position)
+                pointer = *input.event.position;
+            return;
+        case QueuedInput::Kind::Text:
+            DeliverText(input.text);
+            return;
+        case QueuedInput::Kind::Control:
+            break;
+    }
+    InputEventRecord& e = input.event;
+    e.frame = frame;
+    if (e.position)
+        pointer = *e.position;
+    if (recording && !input.derived)
+        recorded.push_back(e);
+    if (e.control == InputControlPaths::kPointerPress)
+        ApplyPointer(e.press, frame);
+    else
         Apply(e.control, e.press, frame);
+}
+
+void InputSystemState::ApplyPointer(bool press, std::int64_t frame) {
+    static const std::string kPointer(InputControlPaths::kPointerPress);
+    if (!press) {
+        Apply(kPointer, false, frame);
+        if (routedPointerPresses == 0)
+            return;
+        --routedPointerPresses;
+        if (!pointerRoute.empty())
+            Apply(pointerRoute, false, frame);
+        return;
+    }
+    // Decided against the UI as it stands before the press reaches it.
+    const bool routed = !pointerRoute.empty() && (!pointerFilter || pointerFilter(pointer));
+    pointerOnScreen = true;
+    Apply(kPointer, true, frame);
+    if (!routed)
+        return;
+    ++routedPointerPresses;
+    // Copied: a press callback may change the route.
+    const std::string route = pointerRoute;
+    Apply(route, true, frame);
+}
+
+void InputSystemState::DeliverText(const std::string& text) {
+    // A listener may subscribe or unsubscribe others: walk a copy.
+    const auto listeners = textListeners;
+    for (const auto& [token, listener] : listeners) {
+        if (listener)
+            listener(text);
     }
 }
 

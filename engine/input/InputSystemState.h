@@ -35,6 +35,18 @@ class InputActionRegistry {
     std::vector<InputAction*> actions_;
 };
 
+/// An event waiting for the next input pass.
+struct QueuedInput {
+    enum class Kind { Control, Motion, Text };
+    Kind kind = Kind::Control;
+    /// Control: the press or release (with its position for a pointer event). Motion: the new
+    /// position in `event.position` (none: the pointer left the screen).
+    InputEventRecord event;
+    /// Made by the input system itself (the releases of a dropped route): not recorded.
+    bool derived = false;
+    std::string text;
+};
+
 class InputSystemState {
   public:
     explicit InputSystemState(Engine& engine);
@@ -46,6 +58,7 @@ class InputSystemState {
     std::shared_ptr<InputActionRegistry> registry() const { return registry_; }
 
     void Queue(std::string_view control, bool press);
+    void Queue(QueuedInput input) { queue_.push_back(std::move(input)); }
     /// The EarlyUpdate step: replay events of this frame, then the queue, in order.
     void Process();
 
@@ -60,6 +73,11 @@ class InputSystemState {
     std::function<bool(Vector2)> pointerFilter;
     int routedPointerPresses = 0;  ///< pointer presses whose release must be routed too
     Vector2 pointer{};
+    bool pointerOnScreen = false;
+
+    bool textCapture = false;
+    std::vector<std::pair<int, std::function<void(std::string_view)>>> textListeners;
+    int nextTextToken = 1;
 
     bool recording = false;
     std::vector<InputEventRecord> recorded;
@@ -68,11 +86,14 @@ class InputSystemState {
     std::size_t replayNext = 0;
 
   private:
+    void Handle(QueuedInput& input, std::int64_t frame);
+    void ApplyPointer(bool press, std::int64_t frame);
     void Apply(const std::string& control, bool press, std::int64_t frame);
+    void DeliverText(const std::string& text);
 
     std::shared_ptr<InputActionRegistry> registry_ = std::make_shared<InputActionRegistry>();
     std::map<std::string, ControlState, std::less<>> controls_;
-    std::vector<InputEventRecord> queue_;
+    std::vector<QueuedInput> queue_;
 };
 
 }  // namespace detail

@@ -52,6 +52,11 @@ EventSystem::EventSystem(Engine& engine)
     submit_->started.Subscribe([this](const InputActionCallbackContext&) { OnSubmit(); });
     backspace_ = MakeButton("UIBackspace", kBackspace);
     backspace_->started.Subscribe([this](const InputActionCallbackContext&) { OnBackspace(); });
+    std::weak_ptr<Shared> weak = shared_;
+    InputSystem::SubscribeText([weak](std::string_view text) {
+        if (auto shared = weak.lock(); shared && shared->owner)
+            shared->owner->FeedText(text);
+    });
     frameHook_ = engine.AddFrameHook(
         FrameStage::EarlyUpdate, [this] { OnFrame(); }, kPointerHookOrder);
     InstallRoute();
@@ -184,6 +189,8 @@ void EventSystem::OnRelease(Vector2 position) {
 }
 
 void EventSystem::OnFrame() {
+    UpdateHover();
+    UpdateTextCapture();
     if (!held_ || !dragObject_)
         return;
     const Vector2 position = InputSystem::pointerPosition();
@@ -194,6 +201,35 @@ void EventSystem::OnFrame() {
     press_.pointerCurrentRaycast = RaycastTopmost(position);
     if (auto* handler = FindEventHandler<IDragHandler>(dragObject_.Get()))
         handler->OnDrag(press_);
+}
+
+void EventSystem::UpdateHover() {
+    // Without a pointer (headless runs without pointer input) nothing is raycast.
+    if (!hovered_ && !InputSystem::IsPointerOnScreen())
+        return;
+    const Vector2 position = InputSystem::pointerPosition();
+    GameObject* hit = InputSystem::IsPointerOnScreen() ? RaycastTopmost(position) : nullptr;
+    GameObject* entered = FindEventHandlerObject<IPointerEnterHandler>(hit);
+    if (entered == hovered_.Get())
+        return;
+    PointerEventData data;
+    data.position = position;
+    data.pointerCurrentRaycast = hit;
+    GameObject* left = hovered_.Get();
+    hovered_ = entered;
+    ForEachHandlerOn<IPointerExitHandler>(
+        left, [&data](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+    // An exit handler may have changed what is hovered.
+    if (entered && hovered_.Get() == entered) {
+        ForEachHandlerOn<IPointerEnterHandler>(
+            entered, [&data](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
+    }
+}
+
+void EventSystem::UpdateTextCapture() {
+    const bool typing = FocusedField(selected_.Get()) != nullptr;
+    if (typing != InputSystem::IsTextCaptured())
+        InputSystem::SetTextCapture(typing);
 }
 
 void EventSystem::OnSubmit() {

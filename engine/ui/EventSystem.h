@@ -15,12 +15,16 @@
 // no raycast target is under it, or the topmost one is a TouchSurface. The decision is taken
 // when the press is fed, against the UI as it stands then.
 //
-// The position of an edge is the pointer position when the edge is processed, i.e. the last
-// position fed before the frame: a press and a release fed in the same frame at different
-// places are both tested at the release's place.
+// Each edge is hit-tested at its own position (the one it was fed with), so a press and a
+// release fed in the same frame at different places are tested where each happened.
 //
-// Keyboard: while an InputField is focused, FeedText types into it, backspace deletes and
-// enter ends the edit.
+// Hover: once a frame, after the input pass, the object under the pointer is found again and
+// the enter and exit handlers are told when it changes (hoveredObject(); selectables show
+// their highlighted state).
+//
+// Keyboard: while an InputField is focused, typed text (the input system's text events, or
+// FeedText) goes into it, backspace deletes and enter ends the edit; the input system's text
+// capture is on meanwhile, so typing does not press the gameplay keys.
 
 #include <memory>
 #include <string>
@@ -68,6 +72,8 @@ class EventSystem {
     /// The object that took the press in progress, or nullptr.
     GameObject* pressedObject() const { return press_.pointerPress.Get(); }
     bool isPointerHeld() const { return held_; }
+    /// The object whose enter handler the pointer is over, or nullptr.
+    GameObject* hoveredObject() const { return hovered_.Get(); }
 
     /// Typed text for the focused input field (SDL text input in a windowed run).
     void FeedText(std::string_view text);
@@ -77,6 +83,8 @@ class EventSystem {
     void OnPress(Vector2 position);
     void OnRelease(Vector2 position);
     void OnFrame();
+    void UpdateHover();
+    void UpdateTextCapture();
     void OnSubmit();
     void OnBackspace();
 
@@ -90,6 +98,7 @@ class EventSystem {
     Ref<GameObject> selected_;
     PointerEventData press_;
     Ref<GameObject> dragObject_;
+    Ref<GameObject> hovered_;
     Vector2 lastPosition_{};
     bool held_ = false;
     HookToken frameHook_ = 0;

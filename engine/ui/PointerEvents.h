@@ -8,6 +8,10 @@
 //   release  OnPointerUp to the press handler; OnPointerClick when the release is over the same
 //            click handler as the press
 //   move     OnDrag to the drag handler of the press while the pointer is held and moves
+//   hover    OnPointerEnter / OnPointerExit, to every enter / exit handler on the object, when
+//            the nearest object with an enter handler at or above the topmost raycast target
+//            under the pointer changes (checked once a frame, after the input
+//            pass; the pointer leaving the window or a lifted finger exits)
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -51,6 +55,18 @@ class IDragHandler {
     virtual void OnDrag(const PointerEventData& data) = 0;
 };
 
+class IPointerEnterHandler {
+  public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& data) = 0;
+};
+
+class IPointerExitHandler {
+  public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& data) = 0;
+};
+
 class ISelectHandler {
   public:
     virtual ~ISelectHandler() = default;
@@ -75,6 +91,20 @@ T* FindEventHandler(GameObject* object) {
         }
     }
     return nullptr;
+}
+
+/// Calls `call` on every active and enabled component implementing T on `object` itself (not
+/// its ancestors), in component order.
+template <class T, class F>
+void ForEachHandlerOn(GameObject* object, F&& call) {
+    if (!object)
+        return;
+    for (Component* c : object->components()) {
+        if (!c->isActiveAndEnabled())
+            continue;
+        if (T* handler = dynamic_cast<T*>(c))
+            call(*handler);
+    }
 }
 
 /// The object that holds the handler FindEventHandler<T> finds, or nullptr.

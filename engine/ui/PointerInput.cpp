@@ -33,6 +33,7 @@ void PointerInput::Press(Vector2 screenPoint) {
 
 void PointerInput::Release(Vector2 screenPoint) {
     FeedButton(screenPoint, false);
+    InputSystem::QueuePointerMove(std::nullopt);
 }
 
 void PointerInput::Tap(Vector2 screenPoint) {

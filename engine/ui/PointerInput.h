@@ -2,7 +2,8 @@
 // PointerInput: presses the screen from code through the same path a finger or the mouse
 // takes (SDL mouse events handed to InputSystem::FeedSdlEvent), so tests and the autoplay bot
 // reach the UI and the gameplay exactly as a player does. Like real input, what is fed is
-// processed in the next frame.
+// processed in the next frame. It presses like a finger: after a release the pointer is off
+// the screen, so nothing stays hovered.
 
 #include <optional>
 

@@ -21,6 +21,8 @@ SelectionState Selectable::currentSelectionState() const {
         return SelectionState::Disabled;
     if (pressed_)
         return SelectionState::Pressed;
+    if (hovered_)
+        return SelectionState::Highlighted;
     if (selected_)
         return SelectionState::Selected;
     return SelectionState::Normal;
@@ -43,6 +45,7 @@ void Selectable::OnPointerUp(const PointerEventData& /*data*/) {
 
 void Selectable::OnDisable() {
     pressed_ = false;
+    hovered_ = false;
     if (selected_) {
         if (EventSystem* events = EventSystem::CurrentOrNull();
             events && events->currentSelectedGameObject() == &gameObject())

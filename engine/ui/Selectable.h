@@ -3,6 +3,10 @@
 // fields). It holds the interactable switch and the visual state; a press on it selects it in
 // the event system. A selectable refuses input while it, or an enclosing canvas group, is not
 // interactable.
+//
+// The visual state, in order of precedence: Disabled (not interactable), Pressed (a press on it
+// is held), Highlighted (the pointer is over it), Selected, Normal. The renderer tints the
+// target graphic by it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -16,6 +20,8 @@ enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected =
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
   public:
@@ -30,6 +36,8 @@ class Selectable : public Component,
     void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; }
 
     bool isPressed() const { return pressed_; }
+    /// The pointer is over it (the event system's hovered object).
+    bool isHovered() const { return hovered_; }
     bool isSelected() const { return selected_; }
     SelectionState currentSelectionState() const;
     /// Makes this the event system's selected object.
@@ -37,6 +45,8 @@ class Selectable : public Component,
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
+    void OnPointerEnter(const PointerEventData& /*data*/) override { hovered_ = true; }
+    void OnPointerExit(const PointerEventData& /*data*/) override { hovered_ = false; }
     void OnSelect() override { selected_ = true; }
     void OnDeselect() override { selected_ = false; }
     void OnDisable() override;
@@ -48,6 +58,7 @@ class Selectable : public Component,
     Ref<Graphic> targetGraphic_;
     bool interactable_ = true;
     bool pressed_ = false;
+    bool hovered_ = false;
     bool selected_ = false;
 };
 

@@ -44,8 +44,15 @@ TEST(ReplayFileTest, ALineThatDoesNotReadNamesItsLine) {
         {"1x press flap", "line 1: the frame must be a whole number"},
         {"99999999999999999999 press flap", "line 1: the frame must be a whole number"},
         {"\n\n3 tap flap", "line 3: expected 'press' or 'release', got 'tap'"},
-        {"3 press jump", "line 1: expected the control 'flap' or 'back', got 'jump'"},
+        {"3 press jump", "line 1: expected the control 'flap', 'back' or 'pointer', got 'jump'"},
         {"3 press <Keyboard>/space", "got '<Keyboard>/space'"},
+        {"3 press pointer", "line 1: the control 'pointer' needs its position: pointer <x> <y>"},
+        {"3 press pointer 10", "line 1: expected"},
+        {"3 press pointer 10 20 30", "line 1: expected"},
+        {"3 press flap 10 20", "line 1: only the control 'pointer' takes a position"},
+        {"3 press pointer ten 20", "line 1: the pointer position must be two numbers"},
+        {"\n3 press pointer 10 nan", "line 2: the pointer position must be two numbers"},
+        {"3 press pointer 10 20px", "line 1: the pointer position must be two numbers"},
     };
     for (const BadLineCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -58,20 +65,50 @@ TEST(ReplayFileTest, ALineThatDoesNotReadNamesItsLine) {
     }
 }
 
+TEST(ReplayFileTest, PointerPositionsAreTopLeftPixelsOfThePictureAndEngineBottomLeftPixels) {
+    struct Case {
+        const char* line;
+        engine::Vector2 engine;  // bottom-left, as the input system reads it
+    };
+    const Case cases[] = {
+        {"5 press pointer 270 480", {270, 480}},
+        {"5 press pointer 0 0", {0, 960}},
+        {"5 release pointer 539 959", {539, 1}},
+        {"5 press pointer 100 900", {100, 60}},
+        {"5 press pointer 12.5 0.25", {12.5f, 959.75f}},
+        {"5 press pointer -4 1000", {-4, -40}},  // a click on a window's bar, outside the picture
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const engine::InputReplay replay = ReplayFile::Parse(c.line);
+        ASSERT_EQ(replay.events.size(), 1u);
+        const InputEventRecord& event = replay.events[0];
+        EXPECT_EQ(event.control, InputControlPaths::kPointerPress);
+        ASSERT_TRUE(event.position.has_value());
+        EXPECT_EQ(*event.position, c.engine);
+        const std::string text = ReplayFile::ToText(replay.events);
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        EXPECT_EQ(ReplayFile::Parse(text).events, replay.events);
+    }
+}
+
 TEST(ReplayFileTest, RecordedEventsWriteBackAsTheSameReplay) {
     const std::vector<InputEventRecord> recorded = {
-        {4, true, std::string(InputControlPaths::kPointerPress)},
-        {4, true, std::string(InputControlPaths::kSpace)},
-        {9, false, std::string(InputControlPaths::kSpace)},
-        {9, false, std::string(InputControlPaths::kPointerPress)},
+        {4, true, std::string(InputControlPaths::kPointerPress), engine::Vector2(100, 860)},
+        {9, false, std::string(InputControlPaths::kPointerPress), engine::Vector2(110, 850)},
+        {10, true, std::string(InputControlPaths::kSpace)},
+        {11, false, std::string(InputControlPaths::kSpace)},
         {12, true, std::string(InputControlPaths::kEnter)},
+        {20, true, std::string(InputControlPaths::kPointerPress)},  // no position: left out
         {30, true, std::string(InputControlPaths::kEscape)},
     };
     const std::string text = ReplayFile::ToText(recorded);
     EXPECT_EQ(text,
-              "# tovrin input replay: <frame> press|release flap|back\n"
-              "4 press flap\n9 release flap\n30 press back\n");
-    const std::vector<InputEventRecord> kept = {recorded[1], recorded[2], recorded[5]};
+              "# tovrin input replay: <frame> press|release flap|back|pointer <x> <y>\n"
+              "4 press pointer 100 100\n9 release pointer 110 110\n"
+              "10 press flap\n11 release flap\n30 press back\n");
+    const std::vector<InputEventRecord> kept = {recorded[0], recorded[1], recorded[2], recorded[3],
+                                                recorded[6]};
     EXPECT_EQ(ReplayFile::Parse(text).events, kept);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ TEST(InputReplayTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"2 push <Keyboard>/space", "line 1: expected 'press' or 'release'"},
         {"# ok\n5 press a\n4 release a", "line 3: frame 4 comes after frame 5"},
         {"1 press a b", "line 1: expected"},
+        {"1 press <Pointer>/press 3", "line 1: expected"},
+        {"1 press <Keyboard>/space 3 4", "line 1: only a pointer control takes a position"},
+        {"1 press <Pointer>/press x 4", "line 1: the position must be two numbers"},
+        {"1 press <Pointer>/press 3 nan", "line 1: the position must be two numbers"},
+        {"1 press <Pointer>/press 3 inf", "line 1: the position must be two numbers"},
+        {"1 press <Pointer>/press 3 4px", "line 1: the position must be two numbers"},
+        {"1 press <Pointer>/press 1e99 4", "line 1: the position must be two numbers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -60,6 +68,34 @@ TEST(InputReplayTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         }
     }
     EXPECT_THROW(InputReplay::Load("/nonexistent/replay.txt"), InputReplayError);
+}
+
+TEST(InputReplayTest, PointerEventsKeepTheirPositionThroughTheText) {
+    struct Case {
+        const char* line;
+        Vector2 position;
+    };
+    const Case cases[] = {
+        {"7 press <Pointer>/press 270 480", {270, 480}},
+        {"7 release <Pointer>/press 0 0", {0, 0}},
+        {"7 press <Pointer>/press 12.5 -3.25", {12.5f, -3.25f}},
+        {"7 press <Pointer>/press 0.1 959.9", {0.1f, 959.9f}},
+        {"7 press <Pointer>/press 1e2 5E-1", {100, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const InputReplay replay = InputReplay::Parse(c.line);
+        ASSERT_EQ(replay.events.size(), 1u);
+        ASSERT_TRUE(replay.events[0].position.has_value());
+        EXPECT_EQ(*replay.events[0].position, c.position);
+        EXPECT_EQ(replay.events[0].control, "<Pointer>/press");
+        // Written back and read again, the value is the same to the bit.
+        EXPECT_EQ(InputReplay::Parse(replay.ToText()).events, replay.events) << replay.ToText();
+    }
+    const InputReplay written{{InputEventRecord(3, true, "<Pointer>/press", Vector2(270, 480))}};
+    EXPECT_EQ(written.ToText(), "3 press <Pointer>/press 270 480\n");
+    EXPECT_FALSE(InputReplay::Parse("3 press <Pointer>/press").events[0].position.has_value())
+        << "a pointer event may leave the position as it is";
 }
 
 /// Runs 30 frames with the Flap action and returns its callbacks as "phase@frame".
@@ -111,6 +147,68 @@ TEST(InputReplayTest, ARecordedRunReplaysToTheSameCallbacksOnTheSameFrames) {
     }
     EXPECT_EQ(live, (std::vector<std::string>{"started@2", "performed@2", "cancelled@6",
                                               "started@11", "performed@11", "cancelled@11"}));
+    EXPECT_EQ(replayed, live);
+}
+
+/// Runs 10 frames; journals the pointer's edges with the position each was delivered at, and
+/// the Flap key's edges the pointer route derives from them.
+std::vector<std::string> RunPointer(const std::function<void(int frame)>& feed) {
+    std::vector<std::string> journal;
+    InputAction pointer("Pointer", InputActionType::Button, {"<Pointer>/press"});
+    InputAction flap("Flap", InputActionType::Button, {"<Keyboard>/space"});
+    auto log = [&journal](const char* what) {
+        return [&journal, what](const InputActionCallbackContext&) {
+            const Vector2 at = InputSystem::pointerPosition();
+            journal.push_back(std::string(what) + "@" + std::to_string(Time::frameCount()) + " " +
+                              InputReplay::FormatCoordinate(at.x) + "," +
+                              InputReplay::FormatCoordinate(at.y));
+        };
+    };
+    pointer.started.Subscribe(log("down"));
+    pointer.cancelled.Subscribe(log("up"));
+    flap.started.Subscribe(log("flap"));
+    flap.cancelled.Subscribe(log("flap-up"));
+    pointer.Enable();
+    flap.Enable();
+    for (int frame = 0; frame < 10; ++frame) {
+        feed(frame);
+        Engine::Current().Step();
+    }
+    return journal;
+}
+
+TEST(InputReplayTest, ARecordedPointerRunReplaysAtItsOwnPositionsWithoutDoubledFlaps) {
+    LogCapture log;
+    std::vector<InputEventRecord> recorded;
+    std::vector<std::string> live;
+    {
+        Engine engine(Settings());
+        InputSystem::StartRecording();
+        live = RunPointer([](int frame) {
+            if (frame == 2) {  // a quick tap that moves between press and release
+                InputSystem::QueuePointerPress({10, 20});
+                InputSystem::QueuePointerMove(Vector2{99, 99});
+                InputSystem::QueuePointerRelease({30, 40});
+            }
+            if (frame == 5)
+                InputSystem::QueuePointerPress({50, 60});
+            if (frame == 7)
+                InputSystem::QueuePointerRelease({70, 80});
+        });
+        recorded = InputSystem::recording();
+    }
+    EXPECT_EQ(live, (std::vector<std::string>{"down@2 10,20", "flap@2 10,20", "up@2 30,40",
+                                              "flap-up@2 30,40", "down@5 50,60", "flap@5 50,60",
+                                              "up@7 70,80", "flap-up@7 70,80"}));
+    ASSERT_EQ(recorded.size(), 4u) << "the pointer's edges only: the route makes the flaps";
+    EXPECT_EQ(recorded[1], InputEventRecord(2, false, "<Pointer>/press", Vector2(30, 40)));
+
+    std::vector<std::string> replayed;
+    {
+        Engine engine(Settings());
+        InputSystem::PlayReplay(InputReplay::Parse(InputReplay{recorded}.ToText()));
+        replayed = RunPointer([](int) {});
+    }
     EXPECT_EQ(replayed, live);
 }
 

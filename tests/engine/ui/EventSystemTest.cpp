@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,44 @@ TEST_F(EventSystemTest, TheClickComesInTheFrameAfterTheInputWasFed) {
     EXPECT_EQ(clicks, 0);
     engine->Step();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, APressAndAReleaseInOneFrameAreEachHitTestedWhereTheyHappened) {
+    const Vector2 beside{50, 50};
+    struct Case {
+        const char* what;
+        bool pressOnButton;
+        bool releaseOnButton;
+        int clicks;
+        int flaps;
+    };
+    const Case cases[] = {
+        {"press and release on the button", true, true, 1, 0},
+        {"press beside, release on the button", false, true, 0, 1},
+        {"press on the button, release beside", true, false, 0, 0},
+        {"press and release beside", false, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = 0;
+        flaps = 0;
+        PointerInput::Press(c.pressOnButton ? ButtonCenter() : beside);
+        PointerInput::Release(c.releaseOnButton ? ButtonCenter() : beside);
+        engine->Step();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(flaps, c.flaps);
+        EXPECT_FALSE(InputSystem::IsPressed(InputControlPaths::kSpace));
+        engine->Step();  // past the button's click wait: it has none here
+    }
+}
+
+TEST_F(EventSystemTest, QueuedPointerEventsCarryTheirOwnPositions) {
+    InputSystem::QueuePointerPress(ButtonCenter());
+    InputSystem::QueuePointerMove(Vector2{50, 50});
+    InputSystem::QueuePointerRelease(ButtonCenter());
+    engine->Step();
+    EXPECT_EQ(clicks, 1) << "the move between them does not displace the release";
+    EXPECT_EQ(InputSystem::pointerPosition(), ButtonCenter());
 }
 
 TEST_F(EventSystemTest, TheEdgesOfTheButtonBelongToItOnTheLowerLeftSideOnly) {
@@ -234,6 +275,142 @@ TEST_F(EventSystemTest, TheRouteCanBeChangedWithoutLosingTheUIFilter) {
     TapCenterOf(*buttonObject);
     EXPECT_FALSE(InputSystem::WasPressedThisFrame(InputControlPaths::kEnter));
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+/// Journals pointer enter and exit on the object it sits on.
+class HoverJournal : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+  public:
+    void OnPointerEnter(const PointerEventData&) override { journal->push_back("enter " + name()); }
+    void OnPointerExit(const PointerEventData&) override { journal->push_back("exit " + name()); }
+    std::string name() const { return gameObject().name(); }
+    std::vector<std::string>* journal = nullptr;
+};
+
+class HoverTest : public EventSystemTest {
+  protected:
+    HoverTest() {
+        other = &MakeImage("Other", canvas->transform(),
+                           RectTransformDef::Point({0.5f, 0.2f}, {300, 150}));
+        for (GameObject* object : {buttonObject, other})
+            object->AddComponent<HoverJournal>().journal = &journal;
+        engine->Step();
+    }
+    void MoveTo(std::optional<Vector2> position) {
+        InputSystem::QueuePointerMove(position);
+        engine->Step();
+    }
+    Vector2 OtherCenter() const { return *PointerInput::ScreenCenterOf(*other); }
+
+    GameObject* other = nullptr;
+    std::vector<std::string> journal;
+};
+
+TEST_F(HoverTest, MovingThePointerEntersAndExitsTheObjectsUnderIt) {
+    MoveTo(ButtonCenter());
+    MoveTo(ButtonCenter() + Vector2{5, 5});
+    MoveTo(OtherCenter());
+    MoveTo(Vector2{5, 5});
+    MoveTo(OtherCenter());
+    MoveTo(std::nullopt);
+    EXPECT_THAT(journal, ElementsAre("enter Play", "exit Play", "enter Other", "exit Other",
+                                     "enter Other", "exit Other"));
+    EXPECT_EQ(EventSystem::Current().hoveredObject(), nullptr);
+}
+
+TEST_F(HoverTest, WhatAppearsOrGoesUnderAStillPointerCountsAsEnterAndExit) {
+    MoveTo(OtherCenter());
+    GameObject& cover = MakeImage("Cover", canvas->transform(), RectTransformDef::Stretch());
+    cover.AddComponent<HoverJournal>().journal = &journal;
+    engine->Step();
+    cover.SetActive(false);
+    engine->Step();
+    EXPECT_THAT(journal, ElementsAre("enter Other", "exit Other", "enter Cover", "enter Other"))
+        << "an inactive cover gets no exit; its selectables reset themselves when disabled";
+}
+
+TEST_F(HoverTest, AButtonShowsHoveredPressedAndDisabledStates) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        SelectionState state;
+    };
+    const Step steps[] = {
+        {"pointer elsewhere",
+         [&] {
+             MoveTo(Vector2{5, 5});
+         },
+         SelectionState::Normal},
+        {"pointer over it", [&] { MoveTo(ButtonCenter()); }, SelectionState::Highlighted},
+        {"pressed",
+         [&] {
+             InputSystem::QueuePointerPress(ButtonCenter());
+             engine->Step();
+         },
+         SelectionState::Pressed},
+        {"released over it",
+         [&] {
+             InputSystem::QueuePointerRelease(ButtonCenter());
+             engine->Step();
+         },
+         SelectionState::Highlighted},
+        {"disabled under the pointer", [&] { button->SetInteractable(false); },
+         SelectionState::Disabled},
+        {"disabled and pressed",
+         [&] {
+             InputSystem::QueuePointerPress(ButtonCenter());
+             engine->Step();
+         },
+         SelectionState::Disabled},
+        {"enabled again, still held", [&] { button->SetInteractable(true); },
+         SelectionState::Highlighted},
+        {"pointer gone",
+         [&] {
+             InputSystem::QueuePointerRelease(ButtonCenter());
+             MoveTo(std::nullopt);
+         },
+         SelectionState::Selected},
+        {"a tap elsewhere",
+         [&] {
+             TapAt({5, 5});
+         },
+         SelectionState::Normal},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(button->currentSelectionState(), step.state);
+    }
+}
+
+TEST_F(HoverTest, ATapFromCodeLeavesNothingHovered) {
+    TapCenterOf(*buttonObject);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(journal.empty()) << "a finger does not hover";
+    EXPECT_FALSE(button->isHovered());
+    EXPECT_FALSE(InputSystem::IsPointerOnScreen());
+}
+
+TEST_F(HoverTest, TheMouseLeavingTheWindowExits) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<Sint32>(ButtonCenter().x);
+    motion.motion.y = static_cast<Sint32>(Screen::height() - ButtonCenter().y);
+    ASSERT_TRUE(InputSystem::FeedSdlEvent(motion));
+    engine->Step();
+    EXPECT_TRUE(button->isHovered());
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    ASSERT_TRUE(InputSystem::FeedSdlEvent(leave));
+    engine->Step();
+    EXPECT_FALSE(button->isHovered());
+    EXPECT_THAT(journal, ElementsAre("enter Play", "exit Play"));
 }
 
 }  // namespace
