@@ -32,7 +32,7 @@ UISlider& MakeProgressBar(engine::Transform& parent, UIImage*& fill) {
         "Progress", parent, {{0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 36}});
     object.AddComponent<engine::Image>(
         engine::ImageDef{.sprite = std::string(engine::SpriteIds::kWhite),
-                         .color = {1, 1, 1, 0.3f},
+                         .color = {1, 1, 1, 0.45f},
                          .raycastTarget = false});
     object.AddComponent<engine::Slider>(engine::SliderDef{.interactable = false});
     auto& slider = object.AddComponent<UISlider>();
@@ -41,26 +41,30 @@ UISlider& MakeProgressBar(engine::Transform& parent, UIImage*& fill) {
     fill = &uibuild::Image("Fill", object.transform(), RectTransformDef::Stretch(),
                            std::string(engine::SpriteIds::kWhite));
     fill->Tag_ = "IMAGE_PROGRESS_FILL";
+    auto* fillImage = fill->GetComponent<engine::Image>();
+    fillImage->SetType(engine::ImageType::Filled);
+    fillImage->SetFillMethod(engine::FillMethod::Horizontal);
+    fillImage->SetFillAmount(0.0f);
     return slider;
 }
 
 LevelProgressStar& MakeStar(engine::Transform& parent, int index) {
+    // The marks sit on the bar at thirds of its length, with the landings each needs under it.
     const float x = static_cast<float>(index + 1) / static_cast<float>(kStarCount);
     engine::GameObject& object =
-        uibuild::Rect("Star", parent, RectTransformDef::Point({x, 1.0f}, {80, 80}, {0, 40}));
+        uibuild::Rect("Star", parent, RectTransformDef::Point({x, 0.5f}, {84, 84}, {-20, 0}));
     auto& star = object.AddComponent<LevelProgressStar>();
     star.BackgroundGraphic_ =
-        &uibuild::Image("Background", object.transform(), RectTransformDef::Stretch(),
-                        std::string(engine::SpriteIds::kUiStarFilled));
+        &uibuild::TintedStar("Background", object.transform(), RectTransformDef::Stretch());
     star.CountLabel_ = &uibuild::Label("Count", object.transform(),
-                                       RectTransformDef::Point({0.5f, 0}, {80, 40}, {0, -20}),
-                                       "LABEL_STAR_" + std::to_string(index), "0", 28);
+                                       RectTransformDef::Point({0.5f, 0}, {80, 44}, {0, -26}),
+                                       "LABEL_STAR_" + std::to_string(index), "0", 32);
     return star;
 }
 
 LevelProgressPanel& MakeLevelProgress(engine::Transform& parent) {
     engine::GameObject& object =
-        uibuild::Rect("LevelProgress", parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -80}, {0, 220}});
+        uibuild::Rect("LevelProgress", parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 200}});
     auto& panel = object.AddComponent<LevelProgressPanel>();
     panel.CurrentLevel_ = &MakeBadge("CurrentLevel", object.transform(), 0.1f);
     panel.NextLevel_ = &MakeBadge("NextLevel", object.transform(), 0.9f);
@@ -71,8 +75,8 @@ LevelProgressPanel& MakeLevelProgress(engine::Transform& parent) {
     for (int i = 0; i < kStarCount; ++i)
         panel.Stars_.emplace_back(&MakeStar(slider.transform(), i));
     panel.ScoreLabel_ = &uibuild::Label("Score", object.transform(),
-                                        RectTransformDef::Point({0.5f, 0}, {400, 80}, {0, -40}),
-                                        "LABEL_SCORE", "0", 56);
+                                        RectTransformDef::Point({0.5f, 0}, {400, 110}, {0, -50}),
+                                        "LABEL_SCORE", "0", 80);
     return panel;
 }
 
@@ -80,7 +84,7 @@ LifeItem& MakeLifeItem(engine::Transform& parent, int index) {
     engine::GameObject& object =
         uibuild::Rect("LifeItem", parent,
                       RectTransformDef::Point({0, 1}, {80, 80},
-                                              {60.0f + 90.0f * static_cast<float>(index), -60}));
+                                              {70.0f + 90.0f * static_cast<float>(index), -60}));
     auto& item = object.AddComponent<LifeItem>();
     engine::GameObject& display =
         uibuild::Rect("Display", object.transform(), RectTransformDef::Stretch());
@@ -94,7 +98,7 @@ LifeItem& MakeLifeItem(engine::Transform& parent, int index) {
 
 LifeIndicatorUIController& MakeLifeIndicator(engine::Transform& parent) {
     engine::GameObject& object =
-        uibuild::Rect("LifeIndicator", parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -320}, {0, 120}});
+        uibuild::Rect("LifeIndicator", parent, {{0, 1}, {0.6f, 1}, {0.5f, 1}, {0, -30}, {0, 120}});
     auto& lives = object.AddComponent<LifeIndicatorUIController>();
     for (int i = 0; i < kLifeItemCount; ++i)
         lives.Items_.emplace_back(&MakeLifeItem(object.transform(), i));

@@ -2,8 +2,11 @@
 
 #include "ads/RVPlayerButton.h"
 #include "engine/render/SpriteIds.h"
+#include "engine/ui/Text.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/UIScreenBuilders.h"
+#include "scenes/ui/screens2/Screens2Build.h"
+#include "ui/localization/LocalizationController.h"
 #include "ui/screens/MainScreenUIController.h"
 #include "ui/screens/ScreenText.h"
 
@@ -15,11 +18,34 @@ using Main = MainScreenUIController;
 
 const std::string kButtonSprite(engine::SpriteIds::kUiButton);
 
-/// One of the feature buttons along the bottom edge, `slot` 0..4 from the left.
-UIButton& FeatureButton(engine::Transform& parent, int slot, const char* tag, const char* text) {
-    const float x = 0.1f + 0.2f * static_cast<float>(slot);
-    return uibuild::Button(tag, parent, RectTransformDef::Point({x, 0.0f}, {180, 180}, {0, 220}),
-                           tag, kButtonSprite, text);
+/// Feature buttons stand on one row above the bottom edge; the controller centres the
+/// shown ones on it.
+constexpr engine::Vector2 kFeatureButtonSize{220, 180};
+constexpr float kFeatureRowY = 200.0f;
+constexpr int kFeatureCaptionSize = 36;
+
+RectTransformDef FeatureSlot() {
+    return RectTransformDef::Point({0.5f, 0.0f}, kFeatureButtonSize, {0, kFeatureRowY});
+}
+
+UIButton& Captioned(UIButton& button) {
+    if (UILabel* label = button.Label())
+        label->GetComponent<engine::TextBase>()->SetFontSize(kFeatureCaptionSize);
+    return button;
+}
+
+/// A feature button captioned with a term of the table (kept up to date by `texts`).
+UIButton& FeatureButton(LocalizationController& texts, engine::Transform& parent, const char* tag,
+                        const char* term) {
+    return Captioned(screens2::TermButton(texts, tag, parent, FeatureSlot(), tag, term));
+}
+
+/// A feature button with a fixed caption: the events, customize and endless-mode buttons,
+/// which this game does not show yet (their features have no screen or no unlock), so the
+/// table has no terms for them.
+UIButton& FeatureButton(engine::Transform& parent, const char* tag, const char* caption) {
+    return Captioned(
+        screens2::PlainButton(tag, parent, FeatureSlot(), tag, kButtonSprite, caption));
 }
 
 RewardedLifeButton& MakeRewardedLife(engine::Transform& parent) {
@@ -42,19 +68,25 @@ RewardedLifeButton& MakeRewardedLife(engine::Transform& parent) {
 void BuildMainScreenUIScene(engine::Scene& /*scene*/) {
     engine::GameObject& root = uibuild::UnitRoot("MainScreenUI");
     auto& main = root.AddComponent<Main>();
+    auto& texts = root.AddComponent<LocalizationController>();
     engine::Transform& at = root.transform();
 
+    // Under the coin counter's row.
     main.UnsolveLevelLabel_ = &uibuild::Label(
-        "LevelLabel", at, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -260}, {-120, 140}},
-        Main::TAG_LEVEL_LABEL, ScreenText::Localize(Main::TERM_CURRENT_LEVEL, {1}), 72);
+        "LevelLabel", at, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -300}, {-120, 160}},
+        Main::TAG_LEVEL_LABEL, ScreenText::Localize(Main::TERM_CURRENT_LEVEL, {1}), 88);
+    // On the ground under the bird's platform.
     main.TapToStartButton_ = &uibuild::Button(
-        "TapToStart", at, RectTransformDef::Point({0.5f, 0.4f}, {900, 320}), Main::TAG_TAP_TO_START,
+        "TapToStart", at, RectTransformDef::Point({0.5f, 0.3f}, {860, 240}), Main::TAG_TAP_TO_START,
         kButtonSprite, ScreenText::Localize(Main::TERM_TAP_TO_START));
-    main.SettingsButton_ = &FeatureButton(at, 0, Main::TAG_SETTINGS, "Settings");
-    main.EventsButton_ = &FeatureButton(at, 1, Main::TAG_EVENTS, "Events");
-    main.LevelSelectButton_ = &FeatureButton(at, 2, Main::TAG_LEVEL_SELECT, "Levels");
-    main.CustomizeButton_ = &FeatureButton(at, 3, Main::TAG_CUSTOMIZE, "Birds");
-    main.EndlessModeButton_ = &FeatureButton(at, 4, Main::TAG_ENDLESS_MODE, "Endless");
+    if (UILabel* caption = main.TapToStartButton_->Label())
+        caption->GetComponent<engine::TextBase>()->SetFontSize(56);
+    main.SettingsButton_ = &FeatureButton(texts, at, Main::TAG_SETTINGS, "settings_screen/title");
+    main.EventsButton_ = &FeatureButton(at, Main::TAG_EVENTS, "Events");
+    main.LevelSelectButton_ =
+        &FeatureButton(texts, at, Main::TAG_LEVEL_SELECT, "level_select/title");
+    main.CustomizeButton_ = &FeatureButton(at, Main::TAG_CUSTOMIZE, "Birds");
+    main.EndlessModeButton_ = &FeatureButton(at, Main::TAG_ENDLESS_MODE, "Endless");
     main.RewardedLifeButton_ = &MakeRewardedLife(at);
     main.CollectElements();
 }

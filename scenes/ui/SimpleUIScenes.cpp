@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/render/SpriteIds.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/UIScreenBuilders.h"
@@ -17,6 +19,8 @@ namespace {
 using engine::RectTransformDef;
 
 const std::string kButtonSprite(engine::SpriteIds::kUiButton);
+/// Dark brown: texts on the light panels.
+constexpr engine::Color kCoinTextColor{0.32f, 0.2f, 0.1f, 1.0f};
 
 }  // namespace
 
@@ -27,16 +31,17 @@ void BuildQuitLevelUIScene(engine::Scene& /*scene*/) {
     veil.AddComponent<engine::Image>(engine::ImageDef{
         .sprite = std::string(engine::SpriteIds::kWhite), .color = {0, 0, 0, 0.6f}});
     engine::GameObject& panel =
-        uibuild::Rect("Panel", root.transform(), RectTransformDef::Point({0.5f, 0.5f}, {900, 600}));
-    panel.AddComponent<engine::Image>(
-        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiPanel)});
-    uibuild::Label("Question", panel.transform(), RectTransformDef::Point({0.5f, 0.7f}, {800, 160}),
-                   "LABEL_QUESTION", ScreenText::Localize("quit_screen/title"), 64);
+        uibuild::Rect("Panel", root.transform(), RectTransformDef::Point({0.5f, 0.5f}, {900, 640}));
+    panel.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
+    uibuild::Label("Question", panel.transform(), RectTransformDef::Point({0.5f, 0.7f}, {800, 180}),
+                   "LABEL_QUESTION", ScreenText::Localize("quit_screen/title"), 64)
+        .SetColor(kCoinTextColor);
     quit.LeftButton_ = &uibuild::Button(
-        "LeftButton", panel.transform(), RectTransformDef::Point({0.27f, 0.25f}, {340, 140}),
+        "LeftButton", panel.transform(), RectTransformDef::Point({0.27f, 0.27f}, {360, 170}),
         QuitLevelUIController::TAG_LEFT, kButtonSprite, ScreenText::Localize("quit_screen/no"));
     quit.RightButton_ = &uibuild::Button(
-        "RightButton", panel.transform(), RectTransformDef::Point({0.73f, 0.25f}, {340, 140}),
+        "RightButton", panel.transform(), RectTransformDef::Point({0.73f, 0.27f}, {360, 170}),
         QuitLevelUIController::TAG_RIGHT, kButtonSprite, ScreenText::Localize("quit_screen/yes"));
     quit.CollectElements();
 }
@@ -53,18 +58,30 @@ void BuildGameplayAnimationUIScene(engine::Scene& /*scene*/) {
 
 void BuildCoinUIScene(engine::Scene& /*scene*/) {
     engine::GameObject& root = uibuild::UnitRoot("CoinUI");
+    // A canvas of its own above the screens, so the counter stays readable over their veils
+    // (the win screen counts the reward up into it).
+    root.AddComponent<engine::Canvas>(engine::CanvasDef{.sortingOrder = kCoinCanvasSortingOrder});
+    root.AddComponent<engine::GraphicRaycaster>();
     auto& coins = root.AddComponent<UserCoinLabelDisplayController>();
-    UIButton& display = uibuild::Button(
-        "CoinDisplay", root.transform(), {{1, 1}, {1, 1}, {1, 1}, {-40, -60}, {320, 110}},
-        "BUTTON_COINS", std::string(engine::SpriteIds::kUiPanel), "");
+    coins.TargetCanvas_ = UICanvasTarget::Self;
+    UIButton& display =
+        uibuild::Button("CoinDisplay", root.transform(), CoinDisplayRect(), "BUTTON_COINS",
+                        std::string(engine::SpriteIds::kUiPanel), "");
+    display.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     uibuild::Image("Icon", display.transform(),
-                   RectTransformDef::Point({0, 0.5f}, {80, 80}, {60, 0}),
+                   RectTransformDef::Point({0, 0.5f}, {84, 84}, {56, 0}),
                    std::string(engine::SpriteIds::kUiCoin));
-    coins.CoinLabel_ = &uibuild::Label("Amount", display.transform(),
-                                       {{0.3f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0}},
-                                       "LABEL_COINS", "0", 56);
+    coins.CoinLabel_ =
+        &uibuild::Label("Amount", display.transform(),
+                        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-120, 0}}, "LABEL_COINS", "0", 52);
+    // Dark digits: the pill is light.
+    coins.CoinLabel_->SetColor(kCoinTextColor);
     coins.CoinDisplay_ = &display.gameObject();
     coins.CollectElements();
+}
+
+engine::RectTransformDef CoinDisplayRect() {
+    return {{1, 1}, {1, 1}, {1, 1}, {-30, -36}, {300, 104}};
 }
 
 }  // namespace tovrin

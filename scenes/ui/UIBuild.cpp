@@ -1,5 +1,6 @@
 #include "scenes/ui/UIBuild.h"
 
+#include "engine/render/SpriteIds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -33,6 +34,13 @@ UIImage& Image(const char* name, engine::Transform& parent, const engine::RectTr
     object.AddComponent<engine::Image>(
         engine::ImageDef{.sprite = sprite, .color = color, .raycastTarget = false});
     return object.AddComponent<UIImage>();
+}
+
+UIImage& TintedStar(const char* name, engine::Transform& parent,
+                    const engine::RectTransformDef& def) {
+    UIImage& star = Image(name, parent, def, std::string(engine::SpriteIds::kUiStarFilled));
+    star.GetComponent<engine::Image>()->SetMaterial(engine::SpriteIds::kMaterialGrayscale);
+    return star;
 }
 
 UILabel& Label(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,

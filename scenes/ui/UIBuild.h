@@ -24,6 +24,9 @@ engine::GameObject& Panel(const char* name, engine::Transform& parent,
 /// An image element (no raycast target).
 UIImage& Image(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
                const std::string& sprite, engine::Color color = engine::Color::white());
+/// A star image drawn in grey tones, so its colour (the world's) shows as it is.
+UIImage& TintedStar(const char* name, engine::Transform& parent,
+                    const engine::RectTransformDef& def);
 /// A label element over a plain text (no raycast target).
 UILabel& Label(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
                const std::string& tag, const std::string& text, int fontSize = 48);

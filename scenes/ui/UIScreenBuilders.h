@@ -3,6 +3,8 @@
 // (the scene's first root, which the controller moves onto the master canvas when it wakes)
 // and the elements under it, tagged as the controller looks them up.
 
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
 class Scene;
 }
@@ -17,5 +19,10 @@ void BuildTutorialUIScene(engine::Scene& scene);
 void BuildGameOverUIScene(engine::Scene& scene);
 void BuildGameWonUIScene(engine::Scene& scene);
 void BuildCoinUIScene(engine::Scene& scene);
+
+/// The coin counter's canvas draws over every screen (under popups and the touch blocker).
+inline constexpr int kCoinCanvasSortingOrder = 100;
+/// Where the coin counter sits: the upper right corner, the top row the screens keep clear.
+engine::RectTransformDef CoinDisplayRect();
 
 }  // namespace tovrin

@@ -66,8 +66,17 @@ void GameScreenUIController::HandleTutorialStarted() {
     EnableGameScreenElements(true);
 }
 
+bool GameScreenUIController::IsFirstPlayOfFirstLevel(const Level& level) {
+    if (!level.IsValid() || !LevelProgressManager::IsFirstLevel())
+        return false;
+    // A player still at the first level may be trying another one (a level code, a level
+    // not unlocked yet): only the saved first level waits for the tutorial.
+    const LevelProgressDataPtr open = LevelProgressManager::LastUnlockedLevel(false);
+    return open && open->LevelID() == level.LevelID;
+}
+
 void GameScreenUIController::HandleLevelLoaded(Level& level, bool didRevive) {
-    if (!DidFinishHidingGameScreenElementsForTutorial_ && LevelProgressManager::IsFirstLevel()) {
+    if (!DidFinishHidingGameScreenElementsForTutorial_ && IsFirstPlayOfFirstLevel(level)) {
         DidFinishHidingGameScreenElementsForTutorial_ = true;
         EnableGameScreenElements(false);
     }

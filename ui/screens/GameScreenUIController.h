@@ -36,6 +36,10 @@ class GameScreenUIController : public UIController {
     /// The first tutorial tap brings the hidden elements back.
     void HandleTutorialStarted();
 
+    /// Whether `level` is the saved first level of a player who has not passed it: the one
+    /// whose score, progress and coins wait for the tutorial.
+    static bool IsFirstPlayOfFirstLevel(const Level& level);
+
     void Awake() override;
     void OnDestroy() override;
     ~GameScreenUIController() override;

@@ -1,5 +1,7 @@
 #include "ui/screens/LevelProgressPanel.h"
 
+#include <algorithm>
+
 #include "frame/Singleton.h"
 #include "gameplay/flow/Level.h"
 #include "gameplay/scoring/ScoreManager.h"
@@ -15,6 +17,14 @@ void LevelNumber::SetLevel(std::int32_t level) {
 void LevelNumber::SetColor(engine::Color color) {
     if (UIImage* background = Background_.Get())
         background->SetColor(color);
+    // The number stays readable on a light badge (a white level colour, say).
+    if (UILabel* label = Label_.Get())
+        label->SetColor(IsLight(color) ? DARK_NUMBER_COLOR : engine::Color::white());
+}
+
+bool LevelNumber::IsLight(engine::Color color) {
+    const float luminance = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    return luminance * color.a + (1.0f - color.a) > LIGHT_LUMINANCE;
 }
 
 void LevelProgressStar::SetActive(bool isActive) {
@@ -60,6 +70,7 @@ void LevelProgressPanel::Bind(Level& level, bool didRevive) {
         slider->SetMaxProgress(static_cast<float>(level.PlatformCount));
         slider->SetProgress(0.0f);
     }
+    ShowProgressFill();
     HandleScoreChanged();
     HandleStarCountChanged(level.StarCount);
     starToken_ =
@@ -127,6 +138,17 @@ void LevelProgressPanel::HandleScoreChanged() {
 void LevelProgressPanel::HandlePlatformIndexChanged(int platformIndex) {
     if (UISlider* slider = ProgressSlider_.Get())
         slider->SetProgress(static_cast<float>(platformIndex));
+    ShowProgressFill();
+}
+
+void LevelProgressPanel::ShowProgressFill() {
+    UISlider* slider = ProgressSlider_.Get();
+    UIImage* fill = ProgressFillImage_.Get();
+    if (!slider || !fill)
+        return;
+    const float range = slider->MaxProgress() - slider->MinProgress();
+    const float done = range > 0.0f ? (slider->Progress() - slider->MinProgress()) / range : 0.0f;
+    fill->SetFillAmount(std::clamp(done, 0.0f, 1.0f));
 }
 
 }  // namespace tovrin

@@ -21,9 +21,16 @@ class Level;
 /// A level badge: its background and its number.
 class LevelNumber : public BehaviorBase {
   public:
+    /// The number's colour on a light badge (white elsewhere).
+    static constexpr engine::Color DARK_NUMBER_COLOR{0.24f, 0.17f, 0.12f, 1.0f};
+    /// Badges brighter than this (perceived, over white where faded) count as light.
+    static constexpr float LIGHT_LUMINANCE = 0.8f;
+
     /// The label shows `level` in decimal.
     void SetLevel(std::int32_t level);
+    /// The badge's colour; the number turns dark on a light badge.
     void SetColor(engine::Color color);
+    static bool IsLight(engine::Color color);
 
     engine::Ref<UIImage> Background_;
     engine::Ref<UILabel> Label_;
@@ -85,6 +92,8 @@ class LevelProgressPanel : public BehaviorBase {
 
   private:
     void Unbind();
+    /// The fill image shows the slider's share of its range (the slider has no fill of its own).
+    void ShowProgressFill();
 
     Level* Level_ = nullptr;
     engine::ListenerToken starToken_ = 0;

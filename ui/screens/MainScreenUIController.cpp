@@ -9,7 +9,9 @@
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "progress/levelprogress/OnboardingProgressManager.h"
 #include "remote/config/EnableFeatureConfigValue.h"
+#include "ui/core/UISystem.h"
 #include "ui/flow/UIEvents.h"
+#include "ui/flow/UIManager.h"
 #include "ui/screens/ScreenText.h"
 #include "ui/screens/UserCoinLabelDisplay.h"
 
@@ -97,8 +99,42 @@ void MainScreenUIController::SetupUI() {
 void MainScreenUIController::SetupFeatureButtons() {
     OnboardingProgressManager* onboarding = OnboardingProgressManager::Current();
     for (const engine::Ref<UIButton>& button : FeatureButtonList()) {
-        if (UIButton* b = button.Get())
-            b->gameObject().SetActive(onboarding && onboarding->IsFeatureUnlocked(b->Tag()));
+        if (UIButton* b = button.Get()) {
+            b->gameObject().SetActive(onboarding && onboarding->IsFeatureUnlocked(b->Tag()) &&
+                                      HasFeatureScreen(b->Tag()));
+        }
+    }
+    ArrangeFeatureButtons();
+}
+
+bool MainScreenUIController::HasFeatureScreen(std::string_view featureTag) {
+    const std::pair<const char*, UIState> screens[] = {{TAG_SETTINGS, UIState::Settings},
+                                                       {TAG_LEVEL_SELECT, UIState::LevelSelect},
+                                                       {TAG_CUSTOMIZE, UIState::Custom}};
+    const UISystem* system = UIManager::UISystem();
+    for (const auto& [tag, state] : screens) {
+        if (featureTag == tag)
+            return !system || system->HasUnit(UIManager::StateUnit(state));
+    }
+    // Events have no screen in this game: their button would lead nowhere.
+    return featureTag != TAG_EVENTS;
+}
+
+void MainScreenUIController::ArrangeFeatureButtons() {
+    std::vector<engine::RectTransform*> shown;
+    for (const engine::Ref<UIButton>& button : FeatureButtonList()) {
+        UIButton* b = button.Get();
+        auto* rect = b ? b->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect && b->gameObject().activeSelf())
+            shown.push_back(rect);
+    }
+    const float middle = 0.5f * static_cast<float>(shown.size() - 1);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        engine::RectTransform& rect = *shown[i];
+        rect.SetAnchorMin({0.5f, rect.anchorMin().y});
+        rect.SetAnchorMax({0.5f, rect.anchorMax().y});
+        rect.SetAnchoredPosition(
+            {(static_cast<float>(i) - middle) * FEATURE_BUTTON_SPACING, rect.anchoredPosition().y});
     }
 }
 

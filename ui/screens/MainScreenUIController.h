@@ -5,8 +5,10 @@
 //
 // Element tags: BUTTON_TAP_TO_START, BUTTON_SETTINGS, BUTTON_EVENTS, BUTTON_LEVELS,
 // BUTTON_CUSTOM, BUTTON_ENDLESS, LABEL_LEVEL. A feature button is shown only while the
-// onboarding progress reports the feature named by its tag unlocked.
+// onboarding progress reports the feature named by its tag unlocked and the game has the
+// screen it opens; the shown ones stand side by side, centred on their row.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -32,8 +34,14 @@ class MainScreenUIController : public UIController {
     static constexpr const char* TERM_TAP_TO_START = "main_screen/tap_to_start";
     static constexpr const char* TERM_TAP_TO_LEVEL_SELECT = "main_screen/tap_to_level_select";
 
+    /// Canvas units between the centres of neighbouring feature buttons.
+    static constexpr float FEATURE_BUTTON_SPACING = 240.0f;
+
     void SetupUI();
     void SetupFeatureButtons();
+    /// Whether the screen a feature button opens is one the UI system can load (true for a
+    /// button that opens no screen of its own).
+    static bool HasFeatureScreen(std::string_view featureTag);
     void UpdateLevelLabel();
     void UpdateTapToStartLabel();
     void SetupRewardedLifeButton();
@@ -59,6 +67,8 @@ class MainScreenUIController : public UIController {
 
   private:
     const std::vector<engine::Ref<UIButton>>& FeatureButtonList();
+    /// Centres the shown feature buttons on their row, FEATURE_BUTTON_SPACING apart.
+    void ArrangeFeatureButtons();
     void Subscribe(bool subscribe);
     void OnTapToStart(UIButton& button);
     void OnSettings(UIButton& button);

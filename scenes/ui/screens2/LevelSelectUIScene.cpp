@@ -105,11 +105,12 @@ void BuildLevelSelectUIScene(engine::Scene& /*scene*/) {
 
     // The title sits on the dark veil, not on a panel.
     UILabel& title = screens2::TermLabel(
-        texts, "Title", root.transform(), RectTransformDef::Point({0.5f, 1}, {700, 140}, {0, -120}),
+        texts, "Title", root.transform(), RectTransformDef::Point({0.5f, 1}, {480, 140}, {0, -100}),
         LevelSelectUIController::TAG_TITLE, LevelSelectUIController::TERM_TITLE, 84);
     title.GetComponent<engine::TextBase>()->SetColor(engine::Color::white());
+    // Upper left: the coin counter holds the upper right corner.
     controller.CloseButton_ = &screens2::PlainButton(
-        "CloseButton", root.transform(), {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -120}, {120, 120}},
+        "CloseButton", root.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {100, -100}, {120, 120}},
         LevelSelectUIController::TAG_CLOSE, std::string(engine::SpriteIds::kUiClose), "");
     for (int world = 1; world <= kWorldPanels; ++world)
         controller.WorldUIs_.emplace_back(&MakeWorldPanel(root.transform(), texts, world));

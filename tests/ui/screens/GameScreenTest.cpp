@@ -175,6 +175,7 @@ TEST_F(GameScreenTest, OnTheFirstLevelTheProgressAndCoinsWaitForTheTutorial) {
     ASSERT_NE(screen, nullptr);
     engine::GameObject* coins = UserCoinLabelDisplay::Controller()->CoinDisplay();
     StepUntil([this] { return System().IsShown(SceneNames::UI_COINS); });
+    EXPECT_TRUE(screen->LevelProgress_->gameObject().activeSelf()) << "no level loaded yet";
     Level& level = LevelStateController::CurrentLevel();
     level.Init(101, 1, 10, false);
     LevelStateController::LevelLoaded().Emit(level, false);
@@ -185,6 +186,51 @@ TEST_F(GameScreenTest, OnTheFirstLevelTheProgressAndCoinsWaitForTheTutorial) {
     EXPECT_TRUE(coins->activeSelf());
     LevelStateController::LevelLoaded().Emit(level, false);
     EXPECT_TRUE(screen->LevelProgress_->gameObject().activeSelf()) << "hidden the first time only";
+}
+
+TEST_F(GameScreenTest, OnlyTheSavedFirstLevelOfANewPlayerWaitsForTheTutorial) {
+    struct Row {
+        const char* player;
+        std::int32_t levelID;
+        std::int32_t levelOrder;
+        bool waits;
+    };
+    const Row newPlayer[] = {
+        {"new", 101, 1, true},   // the first level, first time
+        {"new", 102, 2, false},  // a level not unlocked yet (tried from the command line)
+        {"new", 0, 1, false},    // a level built from a level code
+        {"new", -1, -1, false},  // no level loaded yet
+    };
+    const Row pastFirst[] = {
+        {"past level 1", 101, 1, false},  // the first level again
+        {"past level 1", 102, 2, false},
+    };
+    auto check = [](const Row& row) {
+        Level& level = LevelStateController::CurrentLevel();
+        level.Reset();
+        if (row.levelID >= 0)
+            level.Init(row.levelID, row.levelOrder, 10, false);
+        EXPECT_EQ(GameScreenUIController::IsFirstPlayOfFirstLevel(level), row.waits)
+            << row.player << " player, level " << row.levelID;
+    };
+    PlayerWith({});
+    for (const Row& row : newPlayer) check(row);
+    WinLevel(1, 101, 0);
+    for (const Row& row : pastFirst) check(row);
+}
+
+TEST_F(GameScreenTest, ANewPlayerTryingAnotherLevelSeesTheScoreProgressAndCoins) {
+    PlayerWith({});
+    UIManager::LoadCoinsUI();
+    StepUntil([this] { return System().IsShown(SceneNames::UI_COINS); });
+    Level& level = LevelStateController::CurrentLevel();
+    level.Init(102, 2, 10, false);
+    Show(UIState::Game);
+    auto* screen = Screen<GameScreenUIController>(SceneNames::UI_GAME);
+    ASSERT_NE(screen, nullptr);
+    LevelStateController::LevelLoaded().Emit(level, false);
+    EXPECT_TRUE(screen->LevelProgress_->gameObject().activeSelf());
+    EXPECT_TRUE(UserCoinLabelDisplay::Controller()->CoinDisplay()->activeSelf());
 }
 
 }  // namespace

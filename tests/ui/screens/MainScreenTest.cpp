@@ -7,8 +7,10 @@
 
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/SceneNames.h"
 #include "tests/ui/screens/ScreensFixture.h"
+#include "ui/core/UISceneAssetDefinition.h"
 #include "ui/screens/MainScreenUIController.h"
 
 namespace tovrin::test {
@@ -59,17 +61,39 @@ TEST_F(MainScreenTest, FeatureButtonsAppearOnceTheirFeatureIsUnlocked) {
         const char* tag;
         bool visible;
     };
-    const Case cases[] = {{Main::TAG_SETTINGS, true},
-                          {Main::TAG_LEVEL_SELECT, true},
-                          {Main::TAG_CUSTOMIZE, true},
-                          {Main::TAG_EVENTS, false},
-                          {Main::TAG_ENDLESS_MODE, false}};
+    const Case cases[] = {
+        {Main::TAG_SETTINGS, true},
+        {Main::TAG_LEVEL_SELECT, true},
+        {Main::TAG_CUSTOMIZE, false},  // unlocked, but the game has no such screen
+        {Main::TAG_EVENTS, false},
+        {Main::TAG_ENDLESS_MODE, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         EXPECT_EQ(Visible(c.tag), c.visible);
     }
     EXPECT_EQ(LabelText(Main::TAG_LEVEL_LABEL), Main::TERM_CURRENT_LEVEL)
         << "without a translator a term shows as itself";
+}
+
+TEST_F(MainScreenTest, AnUnlockedFeatureShowsOnceTheGameHasItsScreen) {
+    root.Units->Database_->Add(UISceneAssetDefinition::Scene(SceneNames::UI_CUSTOMIZE));
+    PlayerWith({101});
+    Show(UIState::Main);
+    EXPECT_TRUE(Visible(Main::TAG_CUSTOMIZE));
+}
+
+TEST_F(MainScreenTest, TheShownFeatureButtonsStandSideBySideCentredOnTheirRow) {
+    PlayerWith({101});
+    Show(UIState::Main);
+    auto centre = [](const char* tag) {
+        return engine::RectTransform::CanvasRectOf(UIAutomation::FindElement(tag)->gameObject())
+            .center();
+    };
+    const engine::Vector2 settings = centre(Main::TAG_SETTINGS);
+    const engine::Vector2 levels = centre(Main::TAG_LEVEL_SELECT);
+    EXPECT_FLOAT_EQ(settings.y, levels.y);
+    EXPECT_FLOAT_EQ(levels.x - settings.x, Main::FEATURE_BUTTON_SPACING);
+    EXPECT_FLOAT_EQ((settings.x + levels.x) / 2, 540.0f) << "centred on the 1080-wide canvas";
 }
 
 TEST_F(MainScreenTest, TapToStartAsksForTheGameAndDoesNotFlap) {
