@@ -2,6 +2,7 @@
 
 #include "engine/haptics/Haptics.h"
 #include "remote/config/EnableFeatureConfigValue.h"
+#include "ui/audio/SettingsManager.h"
 
 namespace tovrin {
 
@@ -10,7 +11,7 @@ bool VibrationSystem::IsSupported() {
 }
 
 void VibrationSystem::VibrateWithDuration(std::int64_t milliseconds) {
-    if (!IsSupported())
+    if (!IsSupported() || !SettingsManager::IsVibrationOn())
         return;
     engine::Haptics::Vibrate(milliseconds);
 }

@@ -15,8 +15,8 @@ class VibrationSystem {
 
     /// The remote switch "Vibration".
     static bool IsSupported();
-    /// Vibrates while the switch is on and the player's vibration setting is on (a fresh
-    /// install has it on; the settings screen owns it).
+    /// Vibrates only while the switch is on and the player's vibration setting
+    /// (SettingsManager::IsVibrationOn, on for a fresh install) is on.
     static void VibrateWithDuration(std::int64_t milliseconds);
     /// 80 ms when `shouldVibrate`, whatever the switches (the settings toggle's feedback).
     static void VibrateOnEnable(bool shouldVibrate);

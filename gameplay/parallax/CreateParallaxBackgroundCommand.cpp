@@ -17,8 +17,10 @@ namespace tovrin {
 
 void CreateParallaxBackgroundCommand::PreExecuteImpl() {
     ParallaxCameras.clear();
-    for (std::string_view id :
-         {PARALLAX_1_CAMERA, PARALLAX_2_CAMERA, PARALLAX_3_CAMERA, PARALLAX_4_CAMERA}) {
+    // The skybox camera follows the bird like the others (the sky layer moves with it); it
+    // comes last so that the first camera stays the one the background is placed by.
+    for (std::string_view id : {PARALLAX_1_CAMERA, PARALLAX_2_CAMERA, PARALLAX_3_CAMERA,
+                                PARALLAX_4_CAMERA, SKYBOX_CAMERA}) {
         if (engine::Camera* camera = CameraReference::GetCamera(id))
             ParallaxCameras.emplace_back(camera);
     }

@@ -32,7 +32,8 @@ class CreateParallaxBackgroundCommand : public CommandBase {
         : ParallaxBackgroundID(std::move(parallaxBackgroundID)) {}
 
     std::string ParallaxBackgroundID;
-    /// "Parallax1" to "Parallax4" as registered when the command runs (missing ones skipped).
+    /// "Parallax1" to "Parallax4", then "Skybox", as registered when the command runs
+    /// (missing ones skipped).
     std::vector<engine::Ref<engine::Camera>> ParallaxCameras;
 
   protected:

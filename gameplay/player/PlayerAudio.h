@@ -1,6 +1,7 @@
 #pragma once
-// PlayerAudio: the bird's two sounds, by audio asset id. They are played through the game's
-// audio system; until one is part of the game scene the calls are skipped.
+// PlayerAudio: the bird's two sounds, by audio asset id, played through the game's audio system
+// (so the player's sounds switch mutes them). Without a registered audio system they are
+// skipped.
 
 #include <string>
 
@@ -13,8 +14,8 @@ class PlayerAudio : public BehaviorBase {
     std::string FlapAudioAsset = "sfx_flap";
     std::string DeathAudioAsset = "sfx_death";
 
-    void OnFlap() {}
-    void OnDeath() {}
+    void OnFlap() const;
+    void OnDeath() const;
 };
 
 }  // namespace tovrin

@@ -18,6 +18,7 @@
 #include "gameplay/player/PlayerMovement.h"
 #include "progress/skins/PlayerSkin.h"
 #include "remote/config/ConfigResponseHandler.h"
+#include "scenes/ui/screens2/Screens2.h"
 
 namespace tovrin {
 namespace {
@@ -71,7 +72,9 @@ engine::GameObject& BuildBird(const engine::TemplateContext& at) {
     body.transform().SetLocalPosition({0.0f, BirdTemplate::BODY_HEIGHT, 0.0f});
     engine::GameObject& skinParent = AddChild(body, "SkinParent");
     root.AddComponent<PlayerSkin>().ParentTransform_ = &skinParent;
-    root.AddComponent<PlayerAudio>();
+    auto& audio = root.AddComponent<PlayerAudio>();
+    audio.FlapAudioAsset = GameAudioIds::FLAP;
+    audio.DeathAudioAsset = GameAudioIds::DEATH;
     auto& controller = root.AddComponent<PlayerController>();
     controller.TrailEffect.TrailEffect = &AddTrail(root);
     root.AddComponent<PlayerConfigHandler>();

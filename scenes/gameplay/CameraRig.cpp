@@ -75,12 +75,11 @@ VirtualCameraController& CameraRig::Create(engine::Transform* parent) {
     // Awake of everything built here runs once the rig is complete.
     engine::ActivationBatch batch;
     engine::VirtualCamera& world = AddWorldCamera(parent);
-    engine::Transform& far = AddBackgroundCamera(
-        parent, CreateParallaxBackgroundCommand::PARALLAX_1_CAMERA, BackgroundLayers::FAR, -4.0f);
-    // The parallax cameras follow the bird's x, and the sky layer moves with the bird too; the
-    // skybox camera rides on the first parallax camera so that the sky stays in its view.
-    AddBackgroundCamera(&far, CreateParallaxBackgroundCommand::SKYBOX_CAMERA, BackgroundLayers::SKY,
-                        -5.0f);
+    // The background command makes every one of these follow the bird's x.
+    AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::SKYBOX_CAMERA,
+                        BackgroundLayers::SKY, -5.0f);
+    AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::PARALLAX_1_CAMERA,
+                        BackgroundLayers::FAR, -4.0f);
     AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::PARALLAX_2_CAMERA,
                         BackgroundLayers::NEAR, -3.0f);
     AddBackgroundCamera(parent, CreateParallaxBackgroundCommand::PARALLAX_3_CAMERA,

@@ -111,7 +111,9 @@ GameplayEnvironment& BuildEnvironment() {
     auto& progress = object.AddComponent<InitializeLevelProgress>();
     auto& tutorial = object.AddComponent<TutorialHandlingSystem>();
     auto& finalizer = object.AddComponent<GameplayFinalizerSystem>();
-    environment.Systems = {&initializer, &user, &progress, &tutorial, &finalizer};
+    // The user and the saved progress come first: the initializer picks the start background
+    // from the world of the last saved progress.
+    environment.Systems = {&user, &progress, &initializer, &tutorial, &finalizer};
     return environment;
 }
 

@@ -23,8 +23,10 @@
 #include "gameplay/camera/VirtualCameraController.h"
 #include "gameplay/environment/GameplayEnvironment.h"
 #include "gameplay/level/LevelBounds.h"
+#include "progress/SaveDataHelper.h"
 #include "scenes/gameplay/CameraRig.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
+#include "ui/audio/SettingsManager.h"
 
 namespace tovrin {
 namespace {
@@ -330,20 +332,36 @@ TEST_F(CameraTest, TheXFollowerCopiesThePlayersXOnly) {
     EXPECT_EQ(camera.transform().position(), engine::Vector3(12.5f, 3.0f, -10.0f));
 }
 
-TEST_F(CameraTest, VibrationsFollowTheRemoteSwitchExceptTheSettingsFeedback) {
-    VibrationSystem::VibrateWithDuration(80);
-    EXPECT_TRUE(engine::Haptics::requests().empty()) << "the switch is off by default";
-    EXPECT_FALSE(VibrationSystem::IsSupported());
-    VibrationSystem::VibrateOnEnable(true);
-    VibrationSystem::VibrateOnEnable(false);
-    ASSERT_EQ(engine::Haptics::requests().size(), 1u);
-    EXPECT_EQ(engine::Haptics::requests()[0].durationMs, 80);
+TEST_F(CameraTest, VibrationsNeedTheRemoteSwitchAndThePlayersSettingExceptTheSettingsFeedback) {
+    struct Row {
+        bool remoteSwitch;
+        bool playerSetting;
+        bool vibrates;
+    };
+    for (const Row row : {Row{false, true, false}, Row{true, true, true}, Row{true, false, false},
+                          Row{false, false, false}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "switch " << row.remoteSwitch << ", setting " << row.playerSetting);
+        SaveDataHelper::ResetInstanceForTests();
+        engine::Haptics::ClearRequests();
+        UseConfig({Switch("Vibration", row.remoteSwitch)});
+        SettingsManager::SetIsVibrationOn(row.playerSetting);
+        EXPECT_EQ(VibrationSystem::IsSupported(), row.remoteSwitch);
 
-    UseConfig({Switch("Vibration", true)});
-    EXPECT_TRUE(VibrationSystem::IsSupported());
-    VibrationSystem::VibrateWithDuration(VibrationSystem::VIBRATION_DURATION_PERFECT_LANDING);
-    ASSERT_EQ(engine::Haptics::requests().size(), 2u);
-    EXPECT_EQ(engine::Haptics::requests()[1].durationMs, 80);
+        VibrationSystem::VibrateWithDuration(VibrationSystem::VIBRATION_DURATION_PERFECT_LANDING);
+        ASSERT_EQ(engine::Haptics::requests().size(), row.vibrates ? 1u : 0u);
+        if (row.vibrates)
+            EXPECT_EQ(engine::Haptics::requests()[0].durationMs, 80);
+
+        // The settings screen's feedback when vibration is switched on checks neither.
+        engine::Haptics::ClearRequests();
+        VibrationSystem::VibrateOnEnable(false);
+        EXPECT_TRUE(engine::Haptics::requests().empty());
+        VibrationSystem::VibrateOnEnable(true);
+        ASSERT_EQ(engine::Haptics::requests().size(), 1u);
+        EXPECT_EQ(engine::Haptics::requests()[0].durationMs, 80);
+    }
+    SaveDataHelper::ResetInstanceForTests();
 }
 
 }  // namespace

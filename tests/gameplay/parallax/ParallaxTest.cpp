@@ -269,7 +269,10 @@ TEST_F(ParallaxCommandTest, TheCommandPlacesTheBackgroundUnderTheParallaxCameras
     UseConfig({Switch("ParallaxBackground", true)});
     AddBackgroundAsset("002");
     ASSERT_TRUE(Run("002"));
-    EXPECT_EQ(last_->ParallaxCameras.size(), 4u);
+    ASSERT_EQ(last_->ParallaxCameras.size(), 5u) << "Parallax1 to Parallax4 and the skybox";
+    EXPECT_EQ(last_->ParallaxCameras.front().Get(), CameraReference::GetCamera("Parallax1"))
+        << "the background is placed by the first parallax camera";
+    EXPECT_EQ(last_->ParallaxCameras.back().Get(), CameraReference::GetCamera("Skybox"));
     ParallaxBackgroundController* controller = ParallaxManager::ActiveController();
     ASSERT_NE(controller, nullptr);
     EXPECT_FLOAT_EQ(controller->transform().position().y, -CameraRig::ORTHOGRAPHIC_SIZE);

@@ -1,0 +1,330 @@
+// The game scene from a fresh install on a headless engine (fixed frame and physics steps),
+// driven through the engine's input:
+// - the first level played by a player who does what the hints ask: a tap each time the tap
+//   hint shows, then, on the glide lesson, a held tap let go over the glide window (and held
+//   again whenever the glide hint shows), and held glides from platform to platform to the goal;
+// - the sounds of play going through the audio system, so the stored switches mute them;
+// - a returning player's start background: the world of the last saved progress.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioClipIds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/storage/DataPaths.h"
+#include "gameplay/flow/GameplayManager.h"
+#include "gameplay/flow/LevelLaunchRequest.h"
+#include "gameplay/flow/LevelStateController.h"
+#include "gameplay/parallax/ParallaxManager.h"
+#include "gameplay/player/PlayerController.h"
+#include "progress/SaveDataHelper.h"
+#include "progress/levelprogress/LevelProgressManager.h"
+#include "scenes/GameScenes.h"
+#include "ui/audio/AudioSystem.h"
+#include "ui/audio/SettingsManager.h"
+#include "ui/tutorial/TutorialSystem.h"
+
+namespace tovrin::test {
+namespace {
+
+using engine::InputControlPaths;
+using engine::InputSystem;
+
+/// Frames between a hint showing and the player's tap (a person's reaction, 0.3 s).
+constexpr int kReactionFrames = 18;
+/// Where the held glide of the glide lesson is let go: the middle of the glide window.
+constexpr float kGlideLetGoX = (TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN +
+                                TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MAX) *
+                               0.5f;
+/// After the lessons a held glide is let go this far short of the next slot's centre.
+constexpr float kLetGoBeforeSlot = 1.0f;
+constexpr float kSlotSpacing = 4.0f;
+constexpr int kMaxFrames = 60 * 90;
+
+struct Outcome {
+    int FlapHints = 0;
+    int GlideHints = 0;
+    int Deaths = 0;
+    bool FlapLessonPassed = false;
+    bool GlideLessonPassed = false;
+    bool Won = false;
+    std::string Trace;
+};
+
+class TemporaryDataFolder {
+  public:
+    TemporaryDataFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tovrin-lessons-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+    }
+    ~TemporaryDataFolder() {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+/// The player: reads what a person sees (the bird, the hints) and presses the flap control.
+class HintFollowingPlayer {
+  public:
+    void Act(std::int64_t frame) {
+        ReleaseTapOfLastFrame();
+        auto* tutorial = engine::FindObjectOfType<TutorialSystem>();
+        auto* bird = engine::FindObjectOfType<PlayerController>();
+        auto* manager = engine::FindObjectOfType<GameplayManager>();
+        if (!tutorial || !bird || !manager)
+            return;
+        Watch(frame, *tutorial, *bird, *manager);
+        if (bird->IsDead() || outcome_.Won)
+            return;
+        if (tutorial->IsFlapTutorialEnabled())
+            FlapLesson(frame, *tutorial, *bird);
+        else
+            Glide(frame, *tutorial, *bird);
+    }
+
+    const Outcome& outcome() const { return outcome_; }
+
+  private:
+    static bool Shown(const engine::GameObject* hint) { return hint && hint->activeSelf(); }
+
+    void Watch(std::int64_t frame, const TutorialSystem& tutorial, const PlayerController& bird,
+               const GameplayManager& manager) {
+        const bool flapHint = Shown(tutorial.FlapTutorialText());
+        const bool glideHint = Shown(tutorial.GlideTutorialText());
+        outcome_.FlapHints += flapHint && !flapHintWas_;
+        outcome_.GlideHints += glideHint && !glideHintWas_;
+        if (flapHint && !flapHintWas_)
+            tapFrame_ = frame + kReactionFrames;
+        if (glideHint && !glideHintWas_)
+            holdFrame_ = frame + kReactionFrames;
+        flapHintWas_ = flapHint;
+        glideHintWas_ = glideHint;
+        if (bird.IsDead() && !deadWas_)
+            ++outcome_.Deaths;
+        deadWas_ = bird.IsDead();
+        if (tutorial.IsGlideTutorialEnabled())
+            outcome_.FlapLessonPassed = true;
+        if (outcome_.FlapLessonPassed && !tutorial.IsFlapTutorialEnabled() &&
+            !tutorial.IsGlideTutorialEnabled())
+            outcome_.GlideLessonPassed = true;
+        outcome_.Won = outcome_.Won || manager.GameState() == GameState::GameComplete;
+        const engine::Vector3 at = bird.transform().position();
+        if (frame % 10 == 0 || bird.IsDead() != deadWas_) {
+            std::ostringstream line;
+            line << "frame " << frame << " bird (" << at.x << ", " << at.y << ")"
+                 << (bird.IsGrounded ? " grounded" : "") << (bird.IsDead() ? " dead" : "")
+                 << (flapHint ? " tap-hint" : "") << (glideHint ? " glide-hint" : "")
+                 << (held_ ? " held" : "") << "\n";
+            outcome_.Trace += line.str();
+        }
+    }
+
+    /// One tap to start, then one tap each time the tap hint shows.
+    void FlapLesson(std::int64_t frame, const TutorialSystem& tutorial,
+                    const PlayerController& bird) {
+        const bool firstTap = tutorial.FlapTutorialBounceCounter() == 0 && bird.IsGrounded;
+        if (firstTap && tapFrame_ < 0)
+            tapFrame_ = frame + kReactionFrames;
+        if (frame == tapFrame_) {
+            Tap();
+            tapFrame_ = -1;
+        }
+    }
+
+    /// Glide lesson and after: a held tap from each platform, let go over the glide window
+    /// in the lesson, short of the next slot after it; held again when the glide hint shows.
+    void Glide(std::int64_t frame, const TutorialSystem& tutorial, const PlayerController& bird) {
+        const float x = bird.transform().position().x;
+        if (held_) {
+            if (x >= letGoX_) {
+                InputSystem::QueueRelease(InputControlPaths::kSpace);
+                held_ = false;
+            }
+            return;
+        }
+        const bool frozenWithHint = Shown(tutorial.GlideTutorialText());
+        if (frozenWithHint && frame == holdFrame_) {
+            Hold(tutorial, x);
+            return;
+        }
+        if (bird.IsGrounded && groundedSince_ < 0)
+            groundedSince_ = frame;
+        if (!bird.IsGrounded)
+            groundedSince_ = -1;
+        if (bird.IsGrounded && frame == groundedSince_ + kReactionFrames)
+            Hold(tutorial, x);
+    }
+
+    void Hold(const TutorialSystem& tutorial, float x) {
+        letGoX_ =
+            tutorial.IsGlideTutorialEnabled()
+                ? kGlideLetGoX
+                : (static_cast<int>(x / kSlotSpacing + 0.5f) + 1) * kSlotSpacing - kLetGoBeforeSlot;
+        InputSystem::QueuePress(InputControlPaths::kSpace);
+        held_ = true;
+    }
+
+    void Tap() {
+        InputSystem::QueuePress(InputControlPaths::kSpace);
+        tapReleasePending_ = true;
+    }
+
+    void ReleaseTapOfLastFrame() {
+        if (tapReleasePending_)
+            InputSystem::QueueRelease(InputControlPaths::kSpace);
+        tapReleasePending_ = false;
+    }
+
+    Outcome outcome_;
+    std::int64_t tapFrame_ = -1;
+    std::int64_t holdFrame_ = -1;
+    std::int64_t groundedSince_ = -1;
+    float letGoX_ = 0.0f;
+    bool held_ = false;
+    bool tapReleasePending_ = false;
+    bool flapHintWas_ = false;
+    bool glideHintWas_ = false;
+    bool deadWas_ = false;
+};
+
+Outcome PlayFirstLevelFromAFreshInstall() {
+    TemporaryDataFolder data;
+    engine::DataPaths::SetPersistentDataPath(data.path());
+    engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
+                                  engine::RenderTarget::kDefaultHeight);
+    LevelLaunchRequest::Clear();
+    HintFollowingPlayer player;
+    {
+        engine::EngineSettings settings;
+        engine::Engine engine(settings);
+        RegisterGameScenes(engine.sceneRegistry());
+        RegisterStartHooks(engine);
+        engine.Start();
+        for (std::int64_t frame = 0;
+             frame < kMaxFrames && !engine.QuitRequested() && !player.outcome().Won; ++frame) {
+            player.Act(frame);
+            engine.Step();
+        }
+        engine.Quit();
+    }
+    return player.outcome();
+}
+
+TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWithoutDying) {
+    const Outcome outcome = PlayFirstLevelFromAFreshInstall();
+    const std::string trace = std::getenv("TOVRIN_LESSON_TRACE") ? outcome.Trace : std::string();
+    EXPECT_EQ(outcome.FlapHints, TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT) << trace;
+    EXPECT_TRUE(outcome.FlapLessonPassed) << trace;
+    EXPECT_TRUE(outcome.GlideLessonPassed) << trace;
+    EXPECT_EQ(outcome.Deaths, 0) << trace;
+    EXPECT_TRUE(outcome.Won) << trace;
+}
+
+TEST(GameSoundsTest, PlayGoesThroughTheAudioSystemSoTheStoredSwitchesMuteIt) {
+    struct Row {
+        bool music;
+        bool sounds;
+    };
+    for (const Row row : {Row{true, true}, Row{false, true}, Row{true, false}, Row{false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "music " << row.music << ", sounds " << row.sounds);
+        TemporaryDataFolder data;
+        engine::DataPaths::SetPersistentDataPath(data.path());
+        LevelLaunchRequest::Clear();
+        SaveDataHelper::ResetInstanceForTests();
+        SettingsManager::SetIsMusicOn(row.music);
+        SettingsManager::SetIsSoundOn(row.sounds);
+        engine::EngineSettings settings;
+        engine::Engine engine(settings);
+        RegisterGameScenes(engine.sceneRegistry());
+        RegisterStartHooks(engine);
+        engine.Start();
+        PlayerController* bird = nullptr;
+        for (int frame = 0; frame < 600 && !(bird && bird->IsGrounded); ++frame) {
+            engine.Step();
+            bird = engine::FindObjectOfType<PlayerController>();
+        }
+        ASSERT_TRUE(bird && bird->IsGrounded) << "the first level starts by itself";
+        engine.RunFrames(120);  // the touch delay of the game start
+        AudioSystem* audio = AudioSystem::Current();
+        ASSERT_NE(audio, nullptr);
+        const engine::AudioSource& music = *audio->MusicSource_;
+        const engine::AudioSource& effects = *audio->EffectSource_;
+        EXPECT_EQ(music.clip(), engine::AudioClipIds::kGameplayMusic);
+        EXPECT_TRUE(music.isPlaying()) << "the calm loop plays, muted or not";
+        EXPECT_EQ(music.mute(), !row.music);
+        EXPECT_EQ(effects.mute(), !row.sounds);
+        ASSERT_FALSE(effects.isPlaying());
+
+        InputSystem::QueuePress(InputControlPaths::kSpace);
+        engine.Step();
+        InputSystem::QueueRelease(InputControlPaths::kSpace);
+        engine.Step();
+        EXPECT_FALSE(bird->IsGrounded) << "the tap launched the bird";
+        EXPECT_TRUE(effects.isPlaying()) << "the flap plays on the effect source";
+        EXPECT_EQ(effects.mute(), !row.sounds);
+        engine.Quit();
+        SaveDataHelper::ResetInstanceForTests();
+    }
+}
+
+/// Starts the game in the data folder already set and steps it until the bird stands on the
+/// first platform of its level (or `maxFrames` passed); then `whenStarted`, then it ends.
+template <class WhenStarted>
+void RunUntilTheBirdStands(int maxFrames, WhenStarted whenStarted) {
+    LevelLaunchRequest::Clear();
+    engine::EngineSettings settings;
+    engine::Engine engine(settings);
+    RegisterGameScenes(engine.sceneRegistry());
+    RegisterStartHooks(engine);
+    engine.Start();
+    PlayerController* bird = nullptr;
+    for (int frame = 0; frame < maxFrames && !(bird && bird->IsGrounded); ++frame) {
+        engine.Step();
+        bird = engine::FindObjectOfType<PlayerController>();
+    }
+    whenStarted();
+    engine.Quit();
+}
+
+TEST(StartBackgroundTest, AReturningPlayerSeesTheBackgroundOfTheWorldLastSaved) {
+    TemporaryDataFolder data;
+    engine::DataPaths::SetPersistentDataPath(data.path());
+    SaveDataHelper::ResetInstanceForTests();
+    RunUntilTheBirdStands(600, [] {
+        EXPECT_EQ(ParallaxManager::LoadedParallaxID(), "001") << "a new player starts in world 1";
+        ASSERT_TRUE(LevelProgressManager::TryUnlockingANewWorld(1)) << "the world after world 1";
+        ASSERT_TRUE(LevelProgressManager::SaveData());
+    });
+    // A new process in the same data folder.
+    SaveDataHelper::ResetInstanceForTests();
+    LevelProgressManager::ResetForTests();
+    RunUntilTheBirdStands(600, [] {
+        ASSERT_NE(LevelProgressManager::LastSavedWorld(), nullptr);
+        EXPECT_EQ(LevelProgressManager::LastSavedWorld()->WorldID, 2);
+        EXPECT_EQ(ParallaxManager::LoadedParallaxID(), "002");
+    });
+    SaveDataHelper::ResetInstanceForTests();
+    LevelProgressManager::ResetForTests();
+}
+
+}  // namespace
+}  // namespace tovrin::test
