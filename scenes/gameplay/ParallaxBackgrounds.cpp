@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/AssetManager.h"
+#include "frame/BehaviorBase.h"
 #include "frame/SingletonInstance.h"
 #include "gameplay/parallax/ParallaxBackgroundController.h"
 #include "gameplay/parallax/ParallaxManager.h"
@@ -60,6 +62,28 @@ const LayerSpec kLayers[] = {
      engine::SpriteDrawMode::Tiled},
 };
 
+/// Keeps a hill layer standing on the bottom foreground strip: its origin this far above (or,
+/// negative, below) the strip's top, whatever height the strip has (tall on the main screen,
+/// short in play), so the hills stay in view above the ground on both.
+class StandOnBottomStrip : public BehaviorBase {
+  public:
+    engine::Ref<engine::SpriteRenderer> Strip;
+    float OffsetAboveStripTop = 0.0f;
+
+    void Start() override { Place(); }
+    void LateUpdate() override { Place(); }
+
+  private:
+    void Place() {
+        const engine::SpriteRenderer* strip = Strip.Get();
+        if (!strip)
+            return;
+        engine::Vector3 local = transform().localPosition();
+        local.y = strip->size().y + OffsetAboveStripTop;
+        transform().SetLocalPosition(local);
+    }
+};
+
 ParallaxBackground& AddLayer(engine::GameObject& root, const LayerSpec& spec,
                              std::string_view backgroundID) {
     engine::GameObject& object = engine::GameObject::Create(
@@ -81,11 +105,22 @@ engine::GameObject& BuildBackground(const engine::TemplateContext& at,
                                     const std::string& backgroundID) {
     engine::GameObject& root = at.CreateRoot("ParallaxBackground_" + backgroundID);
     auto& controller = root.AddComponent<ParallaxBackgroundController>();
+    std::vector<ParallaxBackground*> hills;
     for (const LayerSpec& spec : kLayers) {
         ParallaxBackground& layer = AddLayer(root, spec, backgroundID);
         controller.Backgrounds.emplace_back(&layer);
         if (spec.layer == BackgroundLayers::GROUND)
             controller.BottomForegroundSprite = layer.Renderer;
+        if (spec.layer == BackgroundLayers::FAR || spec.layer == BackgroundLayers::NEAR)
+            hills.push_back(&layer);
+    }
+    // The hills stand where they stand in play relative to the strip's top, also while the
+    // strip is tall (the main screen), where they would otherwise be hidden behind it.
+    for (ParallaxBackground* layer : hills) {
+        auto& anchor = layer->gameObject().AddComponent<StandOnBottomStrip>();
+        anchor.Strip = controller.BottomForegroundSprite;
+        anchor.OffsetAboveStripTop = layer->transform().localPosition().y -
+                                     ParallaxManager::BOTTOM_FOREGROUND_HEIGHT_GAME_START;
     }
     return root;
 }

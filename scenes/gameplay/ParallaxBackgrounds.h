@@ -6,7 +6,9 @@
 // A background's origin is the bottom of the background cameras' view (the parallax command
 // puts it there). Its layers, back to front: the sky (moves with the camera), far hills
 // (multiplier 0.8, so they drift back at a fifth of the bird's speed), near hills (0.5) and the
-// bottom foreground strip (0.2, the controller's BottomForegroundSprite). Vertical multipliers
+// bottom foreground strip (0.2, the controller's BottomForegroundSprite). The hills stand on
+// the strip: they keep their place above its top while it is tall on the main screen and short
+// in play, so the main screen shows them behind the bird too. Vertical multipliers
 // are 0: the background cameras follow the bird's x only. Hills and strip are tiled three
 // texture widths wide, so their wrap never shows an edge.
 

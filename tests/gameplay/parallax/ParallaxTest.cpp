@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/render/ProceduralArt.h"
@@ -341,6 +342,52 @@ TEST_F(ParallaxCommandTest, EveryShippedBackgroundLoadsFromTheCatalogue) {
                     << "tiled three widths wide";
         }
         EXPECT_NE(controller->BottomForegroundSprite.Get(), nullptr);
+    }
+}
+
+TEST_F(ParallaxCommandTest, TheHillsStandOnTheStripWhetherItIsTallOnTheMainScreenOrShortInPlay) {
+    engine::ProceduralArt::RegisterAll();
+    AddAsyncRunner();
+    ParallaxBackgrounds::CreateBackgroundAssets();
+    ASSERT_TRUE(Run("001"));
+    ParallaxBackgroundController* controller = ParallaxManager::ActiveController();
+    ASSERT_NE(controller, nullptr);
+    const engine::SpriteRenderer& strip = *controller->BottomForegroundSprite;
+    struct Screen {
+        const char* name;
+        void (*enter)();
+        float stripHeight;
+    };
+    const Screen screens[] = {
+        {"game start", &ParallaxManager::HandleGameStart,
+         ParallaxManager::BOTTOM_FOREGROUND_HEIGHT_GAME_START},
+        {"main screen", &ParallaxManager::HandleMainScreenActive,
+         ParallaxManager::BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE},
+    };
+    std::vector<float> offsetsInPlay;
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        screen.enter();
+        RunSeconds(0.05);
+        ASSERT_FLOAT_EQ(strip.size().y, screen.stripHeight);
+        std::vector<float> offsets;
+        for (const engine::Ref<ParallaxBackground>& layer : controller->Backgrounds) {
+            const engine::SpriteRenderer& renderer = *layer->Renderer;
+            if (&renderer == &strip || renderer.sprite().find("sky") != std::string::npos)
+                continue;
+            const float bottom = layer->transform().localPosition().y;
+            EXPECT_GT(bottom + renderer.size().y, strip.size().y + 1.0f)
+                << renderer.sprite() << " shows above the strip";
+            offsets.push_back(bottom - strip.size().y);
+        }
+        EXPECT_EQ(offsets.size(), 2u) << "far and near hills";
+        if (offsetsInPlay.empty()) {
+            offsetsInPlay = offsets;
+            continue;
+        }
+        ASSERT_EQ(offsets.size(), offsetsInPlay.size());
+        for (std::size_t i = 0; i < offsets.size(); ++i)
+            EXPECT_NEAR(offsets[i], offsetsInPlay[i], 1e-4f) << "layer " << i << " on the strip";
     }
 }
 
