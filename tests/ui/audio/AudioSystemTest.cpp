@@ -17,7 +17,9 @@
 #include "frame/QoDebug.h"
 #include "frame/SingletonInstance.h"
 #include "frame/SingletonMap.h"
+#include "gameplay/player/PlayerAudio.h"
 #include "progress/SaveDataHelper.h"
+#include "scenes/gameplay/BirdTemplate.h"
 #include "scenes/ui/screens2/Screens2.h"
 #include "tests/progress/ProgressTestSupport.h"
 #include "tests/ui/settings/Screens2Fixture.h"
@@ -197,6 +199,34 @@ TEST_F(AudioSystemTest, TheSystemStartsItsMusicOnItsFirstFrame) {
     EXPECT_FALSE(audio.MusicSource_->isPlaying());
     engine_->Step();
     EXPECT_TRUE(audio.MusicSource_->isPlaying());
+}
+
+TEST_F(AudioSystemTest, TheBirdsSoundsPlayOnTheEffectSourceSoTheSoundsSwitchMutesThem) {
+    struct Row {
+        const char* sound;
+        void (PlayerAudio::*play)() const;
+        bool soundsOn;
+    };
+    const Row rows[] = {{"flap", &PlayerAudio::OnFlap, true},
+                        {"flap", &PlayerAudio::OnFlap, false},
+                        {"death", &PlayerAudio::OnDeath, true},
+                        {"death", &PlayerAudio::OnDeath, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.sound << ", sounds " << row.soundsOn);
+        SettingsManager::SetIsSoundOn(row.soundsOn);
+        AudioSystem& audio = MakeAudioSystem();
+        engine::GameObject& bird = engine::Instantiate(BirdTemplate::Create(), {}, 0.0f);
+        const PlayerAudio* sounds = bird.GetComponent<PlayerAudio>();
+        ASSERT_NE(sounds, nullptr);
+        (sounds->*row.play)();
+        EXPECT_TRUE(audio.EffectSource_->isPlaying());
+        EXPECT_EQ(audio.EffectSource_->mute(), !row.soundsOn);
+        EXPECT_FALSE(audio.MusicSource_->isPlaying()) << "an effect, not music";
+        EXPECT_FALSE(log_.Contains("No audio definition")) << "the bird's ids are the game's";
+        engine::DestroyImmediate(bird);
+        engine::DestroyImmediate(audio.gameObject());
+        SingletonMap::Clear();
+    }
 }
 
 }  // namespace
