@@ -163,7 +163,7 @@ void BM_WindowedLevelFrame(benchmark::State& state, const char* driver) {
     VideoDriver video(driver);
     std::string error;
     std::unique_ptr<app::GameWindow> window =
-        app::GameWindow::Open(error, {.software = true, .vsync = false});
+        app::GameWindow::Open(error, {.software = true, .vsync = false, .fitToDisplay = false});
     if (!window) {
         state.SkipWithError(("no window: " + error).c_str());
         return;

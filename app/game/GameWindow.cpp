@@ -55,7 +55,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(std::string& error, const GameWindo
     def.resizable = true;
     def.software = options.software;
     def.vsync = options.vsync;
-    FitToDisplay(def);
+    if (options.fitToDisplay)
+        FitToDisplay(def);
     std::unique_ptr<engine::Window> window = engine::Window::Open(def, error);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

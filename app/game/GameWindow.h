@@ -22,6 +22,8 @@ struct GameWindowOptions {
     bool software = false;
     /// Wait for the display's refresh when presenting.
     bool vsync = true;
+    /// Start smaller than 540 × 960 when the display is smaller (else exactly that size).
+    bool fitToDisplay = true;
 };
 
 class GameWindow {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/TextureMarks.h"
+
 namespace engine {
 
 SDL_Color ToSdlColor(Color c) {
@@ -63,13 +65,38 @@ bool GeometryBatch::CopyRectangle(SDL_Texture* texture, const QuadCorner (&c)[4]
     const int sy = static_cast<int>(std::lround(v0 * height));
     const SDL_Rect source{sx, sy, std::max(1, static_cast<int>(std::lround(u1 * width)) - sx),
                           std::max(1, static_cast<int>(std::lround(v1 * height)) - sy)};
-    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(texture, colour.a);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    CopyTexture(texture, source, target, flip, colour);
     ++drawCalls_;
     return true;
+}
+
+void GeometryBatch::CopyTexture(SDL_Texture* texture, const SDL_Rect& source,
+                                const SDL_FRect& target, int flip, SDL_Color colour) {
+    if (flip != SDL_FLIP_NONE) {
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // The plain copy: the software renderer's rotated-copy path makes a temporary surface.
+    const SDL_Rect* from = &source;
+    if (SDL_Texture* prepared = prepared_.Find(texture, source, static_cast<int>(target.w),
+                                               static_cast<int>(target.h), colour)) {
+        texture = prepared;
+        from = nullptr;
+        colour = {255, 255, 255, 255};
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    // Blending an opaque picture at full alpha gives its own pixels: copy them.
+    const bool copyOnly = colour.a == 255 && IsOpaqueTexture(texture);
+    if (copyOnly)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, texture, from, &target);
+    if (copyOnly)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void GeometryBatch::Quad(SDL_Texture* texture, const QuadCorner (&corners)[4], Color tint) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/SurfaceConvert.h"
 
 namespace engine {
 
@@ -48,8 +49,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
         Log::Error("Render> an offscreen target needs a positive size");
         return nullptr;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kRenderPixelFormat);
     if (!surface) {
         Log::Error(std::string("Render> cannot make the offscreen surface: ") + SDL_GetError());
         return nullptr;
@@ -108,13 +108,15 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
         return fail(SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* frame =
+        SDL_CreateTexture(renderer, kRenderPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!frame) {
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         return fail(SDL_GetError());
     }
+    // The frame replaces what is in the window: a plain copy, no blending over the bars' black.
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(renderer, width, height);
     SDL_SetRenderTarget(renderer, frame);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -90,8 +90,10 @@ void Renderer::Render() {
     stats_.cameras = static_cast<int>(cameras.size());
     stats_.uiGraphicsDrawn = ui_->Draw(target_->width(), target_->height());
     batch_.Flush();
+    batch_.EndFrame();
     ui_->EndFrame();
     stats_.drawCalls = batch_.drawCalls() - callsBefore;
+    stats_.preparedCopies = batch_.preparedCopies();
 }
 
 void Renderer::DrawCamera(Camera& camera, const std::vector<SpriteRenderer*>& sprites) {

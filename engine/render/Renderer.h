@@ -38,6 +38,8 @@ struct RenderStats {
     int spritesSkipped = 0;
     int uiGraphicsDrawn = 0;
     int drawCalls = 0;
+    /// Scaled or tinted copies kept for the software renderer after the frame.
+    int preparedCopies = 0;
 };
 
 class Renderer {

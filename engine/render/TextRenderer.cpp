@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/TextureMarks.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 
@@ -101,6 +102,7 @@ TextRenderer::Label* TextRenderer::Find(std::string_view text, std::string_view 
         return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    MarkTexture(texture, false);  // drawn tinted: the software renderer keeps a tinted copy
     return &(textures_[std::move(key)] = label);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SurfaceConvert.h"
+#include "engine/render/TextureMarks.h"
 
 namespace engine {
 
@@ -69,7 +70,11 @@ TextureCache::~TextureCache() {
 SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pixels) {
     if (pixels.empty())
         return nullptr;
-    SDL_Surface* surface = PixelsToSurface(BleedColour(pixels));
+    SDL_Surface* rgba = PixelsToSurface(BleedColour(pixels));
+    if (!rgba)
+        return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rgba, kRenderPixelFormat, 0);
+    SDL_FreeSurface(rgba);
     if (!surface)
         return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -80,6 +85,9 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const PixelBuffer& pix
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const bool opaque = std::all_of(pixels.pixels().begin(), pixels.pixels().end(),
+                                    [](const Rgba8& p) { return p.a == 255; });
+    MarkTexture(texture, opaque);
     return texture;
 }
 
