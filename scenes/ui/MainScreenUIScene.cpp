@@ -69,6 +69,7 @@ void BuildMainScreenUIScene(engine::Scene& /*scene*/) {
     engine::GameObject& root = uibuild::UnitRoot("MainScreenUI");
     auto& main = root.AddComponent<Main>();
     auto& texts = root.AddComponent<LocalizationController>();
+    main.Localization_ = &texts;
     engine::Transform& at = root.transform();
 
     // Under the coin counter's row.

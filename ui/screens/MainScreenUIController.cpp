@@ -89,6 +89,8 @@ void MainScreenUIController::OnActivated() {
 }
 
 void MainScreenUIController::SetupUI() {
+    if (LocalizationController* texts = Localization_.Get())
+        texts->LocalizeAll();
     SetupFeatureButtons();
     UpdateLevelLabel();
     UpdateTapToStartLabel();

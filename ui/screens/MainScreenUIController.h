@@ -15,6 +15,7 @@
 #include "ui/core/UIButton.h"
 #include "ui/core/UIController.h"
 #include "ui/core/UILabel.h"
+#include "ui/localization/LocalizationController.h"
 #include "ui/screens/RewardedLifeButton.h"
 
 namespace tovrin {
@@ -64,6 +65,9 @@ class MainScreenUIController : public UIController {
     engine::Ref<UIButton> LevelSelectButton_;
     engine::Ref<UIButton> EndlessModeButton_;
     engine::Ref<RewardedLifeButton> RewardedLifeButton_;
+    /// The screen's fixed captions by their terms, localized again whenever the screen comes
+    /// back (the language may have changed in the settings meanwhile); optional.
+    engine::Ref<LocalizationController> Localization_;
 
   private:
     const std::vector<engine::Ref<UIButton>>& FeatureButtonList();

@@ -9,6 +9,7 @@
 
 #include "engine/render/SpriteIds.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/screens2/Screens2.h"
@@ -40,21 +41,22 @@ LevelUI& MakeLevelButton(engine::Transform& levels, int world, int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
     const float x = 0.1f + 0.2f * static_cast<float>(column);
-    const float y = row == 0 ? 0.72f : 0.25f;
+    const float y = row == 0 ? 0.76f : 0.3f;
     UIButton& button = screens2::PlainButton(
-        "Level", levels, RectTransformDef::Point({x, y}, {160, 160}),
+        "Level", levels, RectTransformDef::Point({x, y}, {150, 120}),
         Tag("BUTTON_LEVEL", world, index + 1), std::string(engine::SpriteIds::kUiButton), "");
+    button.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     auto& level = button.gameObject().AddComponent<LevelUI>();
     level.Button_ = &button;
     level.ButtonImage_ = &button.gameObject().AddComponent<UIImage>();
     level.LevelNumberLabel_ =
-        &uibuild::Label("Number", button.transform(), {{0, 0.3f}, {1, 1}, {0.5f, 0.5f}, {}, {}},
+        &uibuild::Label("Number", button.transform(), RectTransformDef::Stretch(),
                         Tag("LABEL_LEVEL", world, index + 1), "", 60);
+    // The stars sit on the panel under the button, where the world colour shows on cream.
     for (int k = 0; k < kStars; ++k) {
-        UIImage& star = uibuild::Image(
+        UIImage& star = uibuild::TintedStar(
             "Star", button.transform(),
-            RectTransformDef::Point({0.25f + 0.25f * static_cast<float>(k), 0.18f}, {44, 44}),
-            std::string(engine::SpriteIds::kUiStarFilled));
+            RectTransformDef::Point({0.5f, 0}, {44, 44}, {44.0f * static_cast<float>(k - 1), -26}));
         star.Tag_ = Tag("IMAGE_STAR", world, index + 1, k + 1);
         level.Stars.emplace_back(&star);
     }

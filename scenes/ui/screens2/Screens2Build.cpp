@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/screens2/Screens2.h"
+#include "scenes/ui/screens2/SwitchLook.h"
 #include "ui/audio/PlayAudioBase.h"
 #include "ui/localization/LocalizationSystem.h"
 #include "ui/settings/SettingsToggle.h"
@@ -81,8 +82,8 @@ UIButton& PanelCloseButton(engine::Transform& panel, const std::string& tag) {
 UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransformDef& def,
                  const std::string& tag) {
     engine::GameObject& object = uibuild::Rect(name, parent, def);
-    auto& track = object.AddComponent<engine::Image>(
-        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kUiButton)});
+    auto& track = object.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kUiButton), .type = engine::ImageType::Sliced});
     auto& widget = object.AddComponent<engine::Toggle>();
     widget.SetTargetGraphic(&track);
     widget.SetIsOnWithoutNotify(true);
@@ -90,9 +91,18 @@ UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransfor
     toggle.Tag_ = tag;
     auto& state = object.AddComponent<SettingsToggle>();
     state.Toggle_ = &toggle;
+    // The word keeps to the half the knob leaves free.
     state.Label_ = &OnPanel(uibuild::Label("State", object.transform(),
-                                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}},
+                                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}},
                                            tag + "_STATE", SettingsToggle::TEXT_ON, 44));
+    engine::GameObject& knob = uibuild::Rect("Knob", object.transform(),
+                                             {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {86, 86}});
+    knob.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kCircle), .raycastTarget = false});
+    auto& look = object.AddComponent<SwitchLook>();
+    look.Track_ = &track;
+    look.Knob_ = knob.GetComponent<engine::RectTransform>();
+    look.State_ = state.Label_->GetComponent<engine::TextBase>();
     return toggle;
 }
 

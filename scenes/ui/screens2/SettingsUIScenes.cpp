@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/render/SpriteIds.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/screens2/Screens2.h"
 #include "scenes/ui/screens2/Screens2Build.h"
@@ -17,6 +19,9 @@ using engine::RectTransformDef;
 using screens2::TermButton;
 using screens2::TermLabel;
 
+/// The switch rows' bands: the panel's cream, a shade darker.
+constexpr engine::Color kBandColor{0.9f, 0.84f, 0.74f, 1.0f};
+
 /// A row of the panel, `row` 0 at the top; `x` is the fraction of the panel's width.
 RectTransformDef RowPoint(float x, int row, engine::Vector2 size) {
     return RectTransformDef::Point({x, 1.0f}, size,
@@ -27,11 +32,18 @@ UIButton& CloseButton(engine::Transform& panel) {
     return screens2::PanelCloseButton(panel, UIManager::CLOSE_BUTTON_ID);
 }
 
-/// A switch row: its label on the left, the switch on the right.
-UIToggle& SwitchRow(LocalizationController& texts, engine::Transform& panel, int row,
-                    const char* labelTag, const char* term, const char* toggleTag) {
-    TermLabel(texts, labelTag, panel, RowPoint(0.3f, row, {480, 120}), labelTag, term, 52);
-    return screens2::Switch(toggleTag, panel, RowPoint(0.75f, row, {260, 110}), toggleTag);
+/// A switch row: a band across the panel, its label on the left, the switch on the right.
+/// Returns the band.
+UIImage& SwitchRow(LocalizationController& texts, engine::Transform& panel, int row,
+                   const char* labelTag, const char* term, const char* toggleTag,
+                   engine::Ref<UIToggle>& toggle) {
+    UIImage& band = uibuild::Image("Band", panel, RowPoint(0.5f, row, {840, 130}),
+                                   std::string(engine::SpriteIds::kUiPanel), kBandColor);
+    band.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
+    TermLabel(texts, labelTag, panel, RowPoint(0.34f, row, {480, 120}), labelTag, term, 52)
+        .SetAlignment(UILabelAlignment::MiddleLeft);
+    toggle = &screens2::Switch(toggleTag, panel, RowPoint(0.76f, row, {240, 106}), toggleTag);
+    return band;
 }
 
 }  // namespace
@@ -41,21 +53,21 @@ void BuildSettingsUIScene(engine::Scene& /*scene*/) {
     auto& settings = root.AddComponent<SettingsUIController>();
     auto& texts = root.AddComponent<LocalizationController>();
     settings.Localization_ = &texts;
-    engine::GameObject& panel = screens2::DialogPanel(root.transform(), {960, 1620});
+    // Clear of the coin counter's row at the top.
+    engine::GameObject& panel = screens2::DialogPanel(root.transform(), {960, 1600});
+    panel.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -50});
     engine::Transform& at = panel.transform();
 
     TermLabel(texts, "Title", at, RectTransformDef::Point({0.5f, 1}, {700, 140}, {0, -110}),
               "LABEL_TITLE", "settings_screen/title", 80);
     CloseButton(at);
-    settings.MusicToggle_ =
-        &SwitchRow(texts, at, 0, "LABEL_MUSIC", "settings_screen/music", "TOGGLE_MUSIC");
-    settings.SoundToggle_ =
-        &SwitchRow(texts, at, 1, "LABEL_SOUND", "settings_screen/sound", "TOGGLE_SOUND");
-    settings.VibrationToggle_ =
-        &SwitchRow(texts, at, 2, SettingsUIController::TAG_VIBRATION_LABEL,
-                   "settings_screen/vibration", SettingsUIController::TAG_VIBRATION_TOGGLE);
-    uibuild::Image("VibrationIcon", at, RowPoint(0.1f, 2, {64, 64}),
-                   std::string(engine::SpriteIds::kUiRing), screens2::kPanelText)
+    SwitchRow(texts, at, 0, "LABEL_MUSIC", "settings_screen/music", "TOGGLE_MUSIC",
+              settings.MusicToggle_);
+    SwitchRow(texts, at, 1, "LABEL_SOUND", "settings_screen/sound", "TOGGLE_SOUND",
+              settings.SoundToggle_);
+    // Without vibration the whole row goes: its band is the element the screen hides with it.
+    SwitchRow(texts, at, 2, SettingsUIController::TAG_VIBRATION_LABEL, "settings_screen/vibration",
+              SettingsUIController::TAG_VIBRATION_TOGGLE, settings.VibrationToggle_)
         .Tag_ = SettingsUIController::TAG_VIBRATION_ICON;
 
     TermLabel(texts, "NameLabel", at, RowPoint(0.5f, 3, {800, 100}), "LABEL_PLAYER_NAME",
@@ -63,13 +75,13 @@ void BuildSettingsUIScene(engine::Scene& /*scene*/) {
     settings.PlayerInputField_ =
         &screens2::TextField("PlayerName", at, RowPoint(0.5f, 4, {800, 120}), "INPUT_PLAYER_NAME",
                              "settings_screen/player_name_placeholder", 16);
-    settings.LanguageButton_ = &TermButton(texts, "Language", at, RowPoint(0.5f, 5, {640, 120}),
+    settings.LanguageButton_ = &TermButton(texts, "Language", at, RowPoint(0.5f, 5, {640, 130}),
                                            "BUTTON_LANGUAGE", "settings_screen/language");
-    settings.AskUsButton_ = &TermButton(texts, "AskUs", at, RowPoint(0.5f, 6, {640, 120}),
+    settings.AskUsButton_ = &TermButton(texts, "AskUs", at, RowPoint(0.5f, 6, {640, 130}),
                                         "BUTTON_ASK_US", "settings_screen/ask_us");
-    settings.AboutButton_ = &TermButton(texts, "About", at, RowPoint(0.5f, 7, {640, 120}),
+    settings.AboutButton_ = &TermButton(texts, "About", at, RowPoint(0.5f, 7, {640, 130}),
                                         "BUTTON_ABOUT", "settings_screen/about");
-    settings.MoreGamesButton_ = &TermButton(texts, "MoreGames", at, RowPoint(0.5f, 8, {640, 120}),
+    settings.MoreGamesButton_ = &TermButton(texts, "MoreGames", at, RowPoint(0.5f, 8, {640, 130}),
                                             "BUTTON_MORE_GAMES", "settings_screen/more_games");
     settings.CollectElements();
 }
