@@ -42,12 +42,9 @@ namespace {
 using engine::InputControlPaths;
 using engine::InputSystem;
 
-/// Frames between a hint showing and the player's tap (a person's reaction, 0.3 s).
-constexpr int kReactionFrames = 18;
-/// Where the held glide of the glide lesson is let go: the middle of the glide window.
-constexpr float kGlideLetGoX = (TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN +
-                                TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MAX) *
-                               0.5f;
+/// Where the held glide of the glide lesson is let go: as soon as the bird is over the glide
+/// window, where the glide hint stands.
+constexpr float kGlideLetGoX = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN + 0.25f;
 /// After the lessons a held glide is let go this far short of the next slot's centre.
 constexpr float kLetGoBeforeSlot = 1.0f;
 constexpr float kSlotSpacing = 4.0f;
@@ -85,6 +82,11 @@ class TemporaryDataFolder {
 /// The player: reads what a person sees (the bird, the hints) and presses the flap control.
 class HintFollowingPlayer {
   public:
+    /// `reactionFrames`: frames between a hint showing (or the bird standing) and the press.
+    /// `firstGlideLetGoX`: where the glide lesson's first held glide is let go.
+    HintFollowingPlayer(int reactionFrames, float firstGlideLetGoX)
+        : reactionFrames_(reactionFrames), firstGlideLetGoX_(firstGlideLetGoX) {}
+
     void Act(std::int64_t frame) {
         ReleaseTapOfLastFrame();
         auto* tutorial = engine::FindObjectOfType<TutorialSystem>();
@@ -113,9 +115,9 @@ class HintFollowingPlayer {
         outcome_.FlapHints += flapHint && !flapHintWas_;
         outcome_.GlideHints += glideHint && !glideHintWas_;
         if (flapHint && !flapHintWas_)
-            tapFrame_ = frame + kReactionFrames;
+            tapFrame_ = frame + reactionFrames_;
         if (glideHint && !glideHintWas_)
-            holdFrame_ = frame + kReactionFrames;
+            holdFrame_ = frame + reactionFrames_;
         flapHintWas_ = flapHint;
         glideHintWas_ = glideHint;
         if (bird.IsDead() && !deadWas_)
@@ -143,7 +145,7 @@ class HintFollowingPlayer {
                     const PlayerController& bird) {
         const bool firstTap = tutorial.FlapTutorialBounceCounter() == 0 && bird.IsGrounded;
         if (firstTap && tapFrame_ < 0)
-            tapFrame_ = frame + kReactionFrames;
+            tapFrame_ = frame + reactionFrames_;
         if (frame == tapFrame_) {
             Tap();
             tapFrame_ = -1;
@@ -170,15 +172,16 @@ class HintFollowingPlayer {
             groundedSince_ = frame;
         if (!bird.IsGrounded)
             groundedSince_ = -1;
-        if (bird.IsGrounded && frame == groundedSince_ + kReactionFrames)
+        if (bird.IsGrounded && frame == groundedSince_ + reactionFrames_)
             Hold(tutorial, x);
     }
 
     void Hold(const TutorialSystem& tutorial, float x) {
-        letGoX_ =
-            tutorial.IsGlideTutorialEnabled()
-                ? kGlideLetGoX
-                : (static_cast<int>(x / kSlotSpacing + 0.5f) + 1) * kSlotSpacing - kLetGoBeforeSlot;
+        if (tutorial.IsGlideTutorialEnabled())
+            letGoX_ = glideHolds_++ == 0 ? firstGlideLetGoX_ : kGlideLetGoX;
+        else
+            letGoX_ =
+                (static_cast<int>(x / kSlotSpacing + 0.5f) + 1) * kSlotSpacing - kLetGoBeforeSlot;
         InputSystem::QueuePress(InputControlPaths::kSpace);
         held_ = true;
     }
@@ -194,6 +197,9 @@ class HintFollowingPlayer {
         tapReleasePending_ = false;
     }
 
+    const int reactionFrames_;
+    const float firstGlideLetGoX_;
+    int glideHolds_ = 0;
     Outcome outcome_;
     std::int64_t tapFrame_ = -1;
     std::int64_t holdFrame_ = -1;
@@ -206,13 +212,13 @@ class HintFollowingPlayer {
     bool deadWas_ = false;
 };
 
-Outcome PlayFirstLevelFromAFreshInstall() {
+Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetGoX) {
     TemporaryDataFolder data;
     engine::DataPaths::SetPersistentDataPath(data.path());
     engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
                                   engine::RenderTarget::kDefaultHeight);
     LevelLaunchRequest::Clear();
-    HintFollowingPlayer player;
+    HintFollowingPlayer player(reactionFrames, firstGlideLetGoX);
     {
         engine::EngineSettings settings;
         engine::Engine engine(settings);
@@ -230,13 +236,34 @@ Outcome PlayFirstLevelFromAFreshInstall() {
 }
 
 TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWithoutDying) {
-    const Outcome outcome = PlayFirstLevelFromAFreshInstall();
-    const std::string trace = std::getenv("TOVRIN_LESSON_TRACE") ? outcome.Trace : std::string();
-    EXPECT_EQ(outcome.FlapHints, TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT) << trace;
-    EXPECT_TRUE(outcome.FlapLessonPassed) << trace;
-    EXPECT_TRUE(outcome.GlideLessonPassed) << trace;
-    EXPECT_EQ(outcome.Deaths, 0) << trace;
-    EXPECT_TRUE(outcome.Won) << trace;
+    struct Row {
+        int reactionFrames;
+        float firstGlideLetGoX;
+        int glideHints;
+    };
+    // Quick and slow players (the frozen bird waits, but each reaction puts the taps at
+    // another phase of the physics steps); one lets the first glide go too early, sees the
+    // glide hint and holds again.
+    const Row rows[] = {{6, kGlideLetGoX, 0},
+                        {18, kGlideLetGoX, 0},
+                        {31, kGlideLetGoX, 0},
+                        {45, kGlideLetGoX, 0},
+                        {18, TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN - 1.0f, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << "reaction " << row.reactionFrames << " frames, first glide let go at x "
+                     << row.firstGlideLetGoX);
+        const Outcome outcome =
+            PlayFirstLevelFromAFreshInstall(row.reactionFrames, row.firstGlideLetGoX);
+        const std::string trace =
+            std::getenv("TOVRIN_LESSON_TRACE") ? outcome.Trace : std::string();
+        EXPECT_EQ(outcome.FlapHints, TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT) << trace;
+        EXPECT_TRUE(outcome.FlapLessonPassed) << trace;
+        EXPECT_EQ(outcome.GlideHints, row.glideHints) << trace;
+        EXPECT_TRUE(outcome.GlideLessonPassed) << trace;
+        EXPECT_EQ(outcome.Deaths, 0) << trace;
+        EXPECT_TRUE(outcome.Won) << trace;
+    }
 }
 
 TEST(GameSoundsTest, PlayGoesThroughTheAudioSystemSoTheStoredSwitchesMuteIt) {
