@@ -2,7 +2,8 @@
 // driven through the engine's input:
 // - the first level played by a player who does what the hints ask: a tap each time the tap
 //   hint shows, then, on the glide lesson, a held tap let go over the glide window (and held
-//   again whenever the glide hint shows), and held glides from platform to platform to the goal;
+//   again whenever the glide hint shows; or only taps there too), and held glides from
+//   platform to platform to the goal;
 // - the sounds of play going through the audio system, so the stored switches mute them;
 // - a returning player's start background: the world of the last saved progress.
 
@@ -84,8 +85,11 @@ class HintFollowingPlayer {
   public:
     /// `reactionFrames`: frames between a hint showing (or the bird standing) and the press.
     /// `firstGlideLetGoX`: where the glide lesson's first held glide is let go.
-    HintFollowingPlayer(int reactionFrames, float firstGlideLetGoX)
-        : reactionFrames_(reactionFrames), firstGlideLetGoX_(firstGlideLetGoX) {}
+    /// `tapsInGlideLesson`: taps instead of holding in the glide lesson too.
+    HintFollowingPlayer(int reactionFrames, float firstGlideLetGoX, bool tapsInGlideLesson)
+        : reactionFrames_(reactionFrames),
+          firstGlideLetGoX_(firstGlideLetGoX),
+          tapsInGlideLesson_(tapsInGlideLesson) {}
 
     void Act(std::int64_t frame) {
         ReleaseTapOfLastFrame();
@@ -177,6 +181,10 @@ class HintFollowingPlayer {
     }
 
     void Hold(const TutorialSystem& tutorial, float x) {
+        if (tutorial.IsGlideTutorialEnabled() && tapsInGlideLesson_) {
+            Tap();
+            return;
+        }
         if (tutorial.IsGlideTutorialEnabled())
             letGoX_ = glideHolds_++ == 0 ? firstGlideLetGoX_ : kGlideLetGoX;
         else
@@ -199,6 +207,7 @@ class HintFollowingPlayer {
 
     const int reactionFrames_;
     const float firstGlideLetGoX_;
+    const bool tapsInGlideLesson_;
     int glideHolds_ = 0;
     Outcome outcome_;
     std::int64_t tapFrame_ = -1;
@@ -212,13 +221,14 @@ class HintFollowingPlayer {
     bool deadWas_ = false;
 };
 
-Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetGoX) {
+Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetGoX,
+                                        bool tapsInGlideLesson) {
     TemporaryDataFolder data;
     engine::DataPaths::SetPersistentDataPath(data.path());
     engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
                                   engine::RenderTarget::kDefaultHeight);
     LevelLaunchRequest::Clear();
-    HintFollowingPlayer player(reactionFrames, firstGlideLetGoX);
+    HintFollowingPlayer player(reactionFrames, firstGlideLetGoX, tapsInGlideLesson);
     {
         engine::EngineSettings settings;
         engine::Engine engine(settings);
@@ -239,27 +249,33 @@ TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWit
     struct Row {
         int reactionFrames;
         float firstGlideLetGoX;
+        bool tapsInGlideLesson;
+        /// Glide hints the player sees; -1: at least one.
         int glideHints;
     };
     // Quick and slow players (the frozen bird waits, but each reaction puts the taps at
     // another phase of the physics steps); one lets the first glide go too early, sees the
-    // glide hint and holds again.
-    const Row rows[] = {{6, kGlideLetGoX, 0},
-                        {18, kGlideLetGoX, 0},
-                        {31, kGlideLetGoX, 0},
-                        {45, kGlideLetGoX, 0},
-                        {18, TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN - 1.0f, 1}};
+    // glide hint and holds again; one only ever taps, also in the glide lesson, where each
+    // tap glides the frozen bird a little further until a tap ends over the glide window.
+    const float early = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN - 1.0f;
+    const Row rows[] = {{6, kGlideLetGoX, false, 0},  {18, kGlideLetGoX, false, 0},
+                        {31, kGlideLetGoX, false, 0}, {45, kGlideLetGoX, false, 0},
+                        {18, early, false, 1},        {18, kGlideLetGoX, true, -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message()
-                     << "reaction " << row.reactionFrames << " frames, first glide let go at x "
-                     << row.firstGlideLetGoX);
-        const Outcome outcome =
-            PlayFirstLevelFromAFreshInstall(row.reactionFrames, row.firstGlideLetGoX);
+                     << "reaction " << row.reactionFrames << " frames, "
+                     << (row.tapsInGlideLesson ? "taps" : "holds") << " in the glide lesson, "
+                     << "first glide let go at x " << row.firstGlideLetGoX);
+        const Outcome outcome = PlayFirstLevelFromAFreshInstall(
+            row.reactionFrames, row.firstGlideLetGoX, row.tapsInGlideLesson);
         const std::string trace =
             std::getenv("TOVRIN_LESSON_TRACE") ? outcome.Trace : std::string();
         EXPECT_EQ(outcome.FlapHints, TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT) << trace;
         EXPECT_TRUE(outcome.FlapLessonPassed) << trace;
-        EXPECT_EQ(outcome.GlideHints, row.glideHints) << trace;
+        if (row.glideHints < 0)
+            EXPECT_GE(outcome.GlideHints, 1) << trace;
+        else
+            EXPECT_EQ(outcome.GlideHints, row.glideHints) << trace;
         EXPECT_TRUE(outcome.GlideLessonPassed) << trace;
         EXPECT_EQ(outcome.Deaths, 0) << trace;
         EXPECT_TRUE(outcome.Won) << trace;
