@@ -28,6 +28,22 @@ SelectionState Selectable::currentSelectionState() const {
     return SelectionState::Normal;
 }
 
+Color Selectable::stateTint() const {
+    switch (currentSelectionState()) {
+        case SelectionState::Highlighted:
+            return colors_.highlighted;
+        case SelectionState::Pressed:
+            return colors_.pressed;
+        case SelectionState::Selected:
+            return colors_.selected;
+        case SelectionState::Disabled:
+            return colors_.disabled;
+        case SelectionState::Normal:
+            break;
+    }
+    return colors_.normal;
+}
+
 void Selectable::Select() {
     EventSystem::Current().SetSelectedGameObject(&gameObject());
 }

@@ -6,7 +6,7 @@
 //
 // The visual state, in order of precedence: Disabled (not interactable), Pressed (a press on it
 // is held), Highlighted (the pointer is over it), Selected, Normal. The renderer tints the
-// target graphic by it.
+// target graphic by it, with the colour of `colors` for the state (stateTint()).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -16,6 +16,16 @@
 namespace engine {
 
 enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
+
+/// The tint of the target graphic in each visual state (multiplied with its own colour).
+struct SelectableColors {
+    Color normal = Color::white();
+    Color highlighted{0.9f, 0.9f, 0.9f, 1.0f};
+    Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
+    /// No keyboard focus on a phone: a selected widget looks normal.
+    Color selected = Color::white();
+    Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+};
 
 class Selectable : public Component,
                    public IPointerDownHandler,
@@ -40,6 +50,10 @@ class Selectable : public Component,
     bool isHovered() const { return hovered_; }
     bool isSelected() const { return selected_; }
     SelectionState currentSelectionState() const;
+    /// The tint of the current state.
+    Color stateTint() const;
+    const SelectableColors& colors() const { return colors_; }
+    void SetColors(const SelectableColors& colors) { colors_ = colors; }
     /// Makes this the event system's selected object.
     void Select();
 
@@ -56,6 +70,7 @@ class Selectable : public Component,
 
   private:
     Ref<Graphic> targetGraphic_;
+    SelectableColors colors_;
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;

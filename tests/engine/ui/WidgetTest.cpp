@@ -187,6 +187,72 @@ TEST_F(WidgetTest, AnInputFieldTakesTypedTextWhileFocusedAndReportsTheEndOfTheEd
     EXPECT_THAT(ended, ElementsAre("Anna", "Anna!"));
 }
 
+SDL_Event TextEvent(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    return e;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+/// Feeds a key's press and release as SDL reports them, and the text it types (if any).
+void TypeKey(SDL_Keycode key, const char* typed = nullptr) {
+    InputSystem::FeedSdlEvent(KeyEvent(SDL_KEYDOWN, key));
+    if (typed)
+        InputSystem::FeedSdlEvent(TextEvent(typed));
+    InputSystem::FeedSdlEvent(KeyEvent(SDL_KEYUP, key));
+}
+
+TEST_F(WidgetTest, TheKeyboardTypesIntoTheFocusedFieldThroughTheInputSystem) {
+    InputActionAsset controls;
+    InputAction& flap =
+        controls.AddActionMap("PlayerControls")
+            .AddAction("Flap", InputActionType::Button, {std::string(InputControlPaths::kSpace)});
+    int flaps = 0;
+    flap.started.Subscribe([&flaps](const InputActionCallbackContext&) { ++flaps; });
+    controls.Enable();
+    GameObject& object =
+        MakeImage("Name", canvas->transform(), RectTransformDef::Point({0.5f, 0.5f}, {600, 100}));
+    InputField& field = object.AddComponent<InputField>();
+    std::vector<std::string> ended;
+    field.onEndEdit.Subscribe([&ended](const std::string& text) { ended.push_back(text); });
+
+    TypeKey(SDLK_x, "x");
+    TypeKey(SDLK_SPACE, " ");
+    engine->Step();
+    EXPECT_EQ(field.text(), "") << "no field has the focus";
+    EXPECT_EQ(flaps, 1) << "without a focused field the space key flaps";
+
+    TapCenterOf(object);
+    ASSERT_TRUE(field.isFocused());
+    EXPECT_TRUE(InputSystem::IsTextCaptured());
+    for (const auto& [key, typed] : std::vector<std::pair<SDL_Keycode, const char*>>{
+             {SDLK_a, "A"}, {SDLK_n, "n"}, {SDLK_SPACE, " "}, {SDLK_e, "\xC3\xA9"}, {SDLK_x, "x"}})
+        TypeKey(key, typed);
+    TypeKey(SDLK_BACKSPACE);
+    engine->Step();
+    EXPECT_EQ(field.text(), "An \xC3\xA9") << "typed in order; backspace took the x";
+    EXPECT_EQ(flaps, 1) << "the space typed into the field did not flap";
+    EXPECT_TRUE(ended.empty());
+
+    TypeKey(SDLK_RETURN);
+    engine->Step();
+    EXPECT_EQ(ended, std::vector<std::string>{"An \xC3\xA9"});
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_FALSE(InputSystem::IsTextCaptured());
+    TypeKey(SDLK_SPACE, " ");
+    engine->Step();
+    EXPECT_EQ(flaps, 2) << "the edit is over: space flaps again";
+    EXPECT_EQ(field.text(), "An \xC3\xA9");
+}
+
 TEST_F(WidgetTest, AnInputFieldCutsTextAtTheCharacterLimitWithoutSplittingACharacter) {
     GameObject& object = MakeImage("Name", canvas->transform(), RectTransformDef::Stretch());
     InputField& field = object.AddComponent<InputField>();

@@ -1,17 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/InputSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/ui/UIBuild.h"
 #include "tests/ui/UIFixture.h"
+#include "ui/core/UIAutomation.h"
+#include "ui/core/UIButton.h"
 #include "ui/core/UICloseButtonHandler.h"
 #include "ui/core/UIController.h"
 #include "ui/core/UIInputField.h"
@@ -217,6 +224,95 @@ TEST_F(UIElementsTest, AnInputFieldReportsTheEditWhenItEnds) {
     Step();
     EXPECT_THAT(ended, ElementsAre("Kai"));
     EXPECT_EQ(element.Text(), "Kai");
+}
+
+TEST_F(UIElementsTest, AButtonIsTintedWhileHoveredAndPressedAndKeepsItsDisabledLook) {
+    engine::SpriteLibrary::Global().Register(
+        {.id = "test/button", .width = 4, .height = 4, .paint = [](engine::PixelBuffer&) {}});
+    engine::SpriteLibrary::Global().Register(
+        {.id = "test/button-off", .width = 4, .height = 4, .paint = [](engine::PixelBuffer&) {}});
+    UIButton& button = MakeButton("PLAY", {0.5f, 0.5f});
+    auto& sprites = button.gameObject().AddComponent<UIButtonSpriteStateHandler>();
+    sprites.DefaultSprite_ = "test/button";
+    sprites.DisabledSprite_ = "test/button-off";
+    engine::Button& widget = *button.Button();
+    auto* image = button.GetComponent<engine::Image>();
+    const engine::Vector2 center = *UIAutomation::ScreenPointOf("PLAY");
+    const engine::SelectableColors tints = widget.colors();
+    auto move = [this](std::optional<engine::Vector2> at) {
+        engine::InputSystem::QueuePointerMove(at);
+        Step();
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+        engine::Color tint;
+        const char* sprite;
+    };
+    const Row rows[] = {
+        {"pointer away",
+         [&] {
+             move(engine::Vector2{5, 5});
+         },
+         tints.normal, "test/button"},
+        {"pointer over it", [&] { move(center); }, tints.highlighted, "test/button"},
+        {"held down",
+         [&] {
+             engine::InputSystem::QueuePointerPress(center);
+             Step();
+         },
+         tints.pressed, "test/button"},
+        {"let go over it",
+         [&] {
+             engine::InputSystem::QueuePointerRelease(center);
+             Step();
+         },
+         tints.highlighted, "test/button"},
+        {"disabled under the pointer", [&] { button.SetInteractable(false); }, tints.disabled,
+         "test/button-off"},
+        {"disabled, pointer moves over it",
+         [&] {
+             move(center + engine::Vector2{3, 3});
+         },
+         tints.disabled, "test/button-off"},
+        {"enabled again", [&] { button.SetInteractable(true); }, tints.highlighted, "test/button"},
+        {"pointer leaves the window", [&] { move(std::nullopt); }, tints.selected, "test/button"},
+    };
+    Step();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.act();
+        EXPECT_EQ(widget.stateTint(), row.tint);
+        EXPECT_EQ(image->sprite(), row.sprite);
+    }
+    EXPECT_NE(tints.highlighted, tints.normal);
+    EXPECT_NE(tints.pressed, tints.highlighted);
+}
+
+TEST_F(UIElementsTest, TheKeyboardTypesAPlayerNameAndAClickElsewhereEndsTheEdit) {
+    engine::GameObject& object = uibuild::Rect("Name", screen->transform(),
+                                               RectTransformDef::Point({0.5f, 0.7f}, {600, 120}));
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::InputField>();
+    auto& element = object.AddComponent<UIInputField>();
+    element.Tag_ = "INPUT_NAME";
+    std::vector<std::string> ended;
+    element.AddEditEnded(UIInputField::TextCallback(
+        [&ended](UIInputField&, const std::string& text) { ended.push_back(text); }));
+    Step();
+    Press("INPUT_NAME");
+    for (const char* typed : {"K", "a", "i"}) {
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        SDL_strlcpy(text.text.text, typed, sizeof text.text.text);
+        ASSERT_TRUE(engine::InputSystem::FeedSdlEvent(text));
+    }
+    Step();
+    EXPECT_EQ(element.Text(), "Kai");
+    EXPECT_TRUE(ended.empty()) << "still editing";
+    engine::PointerInput::Tap({20, 20});
+    Step();
+    EXPECT_THAT(ended, ElementsAre("Kai"));
 }
 
 TEST_F(UIElementsTest, ACloseButtonHandlerKeepsTheFirstCallbackForTheSameButton) {
