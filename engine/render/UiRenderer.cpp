@@ -9,8 +9,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/SpriteIds.h"
+#include "engine/render/TextShading.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -90,7 +92,7 @@ int UiRenderer::DrawTree(GameObject& object, Canvas& pass, float scaleFactor) {
             continue;
         if (auto* image = dynamic_cast<Image*>(graphic))
             drawn += DrawImage(*image, scaleFactor) ? 1 : 0;
-        else if (auto* text = dynamic_cast<Text*>(graphic))
+        else if (auto* text = dynamic_cast<TextBase*>(graphic))
             drawn += DrawText(*text, scaleFactor) ? 1 : 0;
     }
     for (Transform* child : object.transform().children()) {
@@ -244,7 +246,33 @@ void UiRenderer::DrawRadial(SDL_Texture* texture, const Image& image, Rect rect,
     batch_.Fan(texture, fan, tint);
 }
 
-bool UiRenderer::DrawText(const Text& text, float scaleFactor) {
+TextShade UiRenderer::ShadeOf(const TextBase& text, float scaleFactor, float fade) {
+    const auto* shading = dynamic_cast<const MeshText*>(&text)
+                              ? text.gameObject().GetComponent<TextShading>()
+                              : nullptr;
+    if (!shading || !shading->isActiveAndEnabled())
+        return {};
+    const TextShadingDef& def = shading->def();
+    auto pixels = [scaleFactor](float units) {
+        return static_cast<int>(std::lround(std::max(0.0f, units) * scaleFactor));
+    };
+    auto faded = [fade](Color c) { return Color{c.r, c.g, c.b, c.a * fade}; };
+    TextShade shade;
+    if (shading->hasOutline()) {
+        shade.outline = std::max(1, pixels(def.outlineWidth));
+        shade.outlineColor = faded(def.outlineColor);
+    }
+    if (shading->hasUnderlay()) {
+        shade.underlayColor = faded(def.underlayColor);
+        // Canvas units are y up; target pixels y down.
+        shade.underlayOffset = {def.underlayOffset.x * scaleFactor,
+                                -def.underlayOffset.y * scaleFactor};
+        shade.softness = pixels(def.underlaySoftness);
+    }
+    return shade;
+}
+
+bool UiRenderer::DrawText(const TextBase& text, float scaleFactor) {
     const Rect rect = text.screenRect();
     const Color state = StateTint(text);
     const Color base = text.color();
@@ -253,8 +281,10 @@ bool UiRenderer::DrawText(const Text& text, float scaleFactor) {
     const int pixelSize =
         static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scaleFactor));
     const Vector2 topLeft = ToTarget({rect.x, rect.yMax()});
+    // The shading fades with the label (its groups and state), not with the text colour.
+    const float fade = CanvasGroup::EffectiveAlpha(text.gameObject()) * state.a;
     return text_.Draw(text.text(), text.font(), pixelSize, text.alignment(), topLeft.x, topLeft.y,
-                      rect.width, rect.height, tint);
+                      rect.width, rect.height, tint, ShadeOf(text, scaleFactor, fade));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 //          (horizontal, vertical, radial 90/180/360); alpha times the canvas groups' alpha;
 //          the material SpriteIds::kMaterialGrayscale draws the sprite in grey tones.
 //   Text   through TextRenderer, its font size in canvas units scaled to pixels.
+//   MeshText  the same, with the outline and drop shadow of a TextShading on its object.
 // A selectable's target graphic (or the graphic on its own object) is tinted by its state:
 // highlighted 0.96, pressed 0.78, disabled 0.78 at half alpha (selected looks normal: a phone
 // has no keyboard focus to show).
@@ -27,7 +28,7 @@ class GameObject;
 class GeometryBatch;
 class Graphic;
 class Image;
-class Text;
+class TextBase;
 class TextureCache;
 struct Rect;
 
@@ -49,7 +50,8 @@ class UiRenderer {
     int DrawCanvas(Canvas& canvas);
     int DrawTree(GameObject& object, Canvas& pass, float scaleFactor);
     bool DrawImage(const Image& image, float scaleFactor);
-    bool DrawText(const Text& text, float scaleFactor);
+    bool DrawText(const TextBase& text, float scaleFactor);
+    static TextShade ShadeOf(const TextBase& text, float scaleFactor, float fade);
     Color StateTint(const Graphic& graphic) const;
     void DrawPieces(SDL_Texture* texture, Color tint);
     void DrawRadial(SDL_Texture* texture, const Image& image, Rect rect, Color tint);
