@@ -14,15 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/SceneNames.h"
+#include "frame/Singleton.h"
 #include "gameplay/flow/Level.h"
 #include "gameplay/flow/LevelStateController.h"
 #include "tests/ui/screens/ScreensFixture.h"
 #include "tests/ui/settings/Screens2Fixture.h"
 #include "ui/core/UIButton.h"
+#include "ui/popups/UIPopupManager.h"
 #include "ui/screens/UserCoinLabelDisplay.h"
+#include "ui/settings/LanguagePopupController.h"
 
 namespace tovrin::test {
 namespace {
@@ -34,6 +38,8 @@ constexpr float kCanvasHeight = 1920.0f;
 /// Canvas units: the smallest button a finger hits reliably, and the main actions' height.
 constexpr float kMinButtonSide = 100.0f;
 constexpr float kMinMainActionHeight = 160.0f;
+/// Images below this size (either side) are pictures, not panels or veils.
+constexpr float kSmallImageSide = 600.0f;
 
 /// The fonts of assets/fonts by the text renderer's font ids, opened per pixel size.
 class Fonts {
@@ -126,10 +132,26 @@ class ScreenLayout {
         for (engine::TextBase* text : root.GetComponentsInChildren<engine::TextBase>())
             if (Visible(*text) && !text->text().empty())
                 AddText(*text);
+        for (engine::Image* image : root.GetComponentsInChildren<engine::Image>()) {
+            const engine::Rect rect = engine::RectTransform::CanvasRectOf(image->gameObject());
+            if (Visible(*image) && rect.width < kSmallImageSide && rect.height < kSmallImageSide)
+                images_.push_back(
+                    {"image " + image->gameObject().name(), rect, &image->gameObject()});
+        }
+    }
+    /// Adds what is drawn over the screen (the coin counter): it must cover nothing of it.
+    void AddOverlay(const engine::GameObject& root) {
+        const std::size_t first = buttons_.size();
+        Add(root);
+        overlays_.assign(buttons_.begin() + static_cast<std::ptrdiff_t>(first), buttons_.end());
     }
 
     /// Every fault found, one a line.
     const std::vector<std::string>& Faults() {
+        for (const Box& overlay : overlays_)
+            for (const Box& image : images_)
+                if (!Related(*overlay.object, *image.object) && Overlap(overlay.rect, image.rect))
+                    Fault(overlay.what + " covers " + image.what + " " + Describe(image.rect));
         CheckOverlaps(buttons_, "buttons");
         CheckOverlaps(texts_, "texts");
         for (const Box& text : texts_)
@@ -219,6 +241,9 @@ class ScreenLayout {
     Fonts& fonts_;
     std::vector<Box> buttons_;
     std::vector<Box> texts_;
+    /// Pictures smaller than a panel: badges, stars, icons, lives.
+    std::vector<Box> images_;
+    std::vector<Box> overlays_;
     std::vector<std::string> faults_;
 };
 
@@ -251,7 +276,7 @@ class ScreenLayoutTest : public Screens2Test, public ::testing::WithParamInterfa
         EXPECT_TRUE(scene && scene->Controller) << name;
         if (scene && scene->Controller)
             layout.Add(scene->Controller->gameObject());
-        layout.Add(UserCoinLabelDisplay::Controller()->gameObject());
+        layout.AddOverlay(UserCoinLabelDisplay::Controller()->gameObject());
         std::vector<std::string> faults = layout.Faults();
         for (const char* main : {"BUTTON_TAP_TO_START", "BUTTON_NEXT_LEVEL", "BUTTON_REVIVE",
                                  "BUTTON_NO", "BUTTON_LEFT", "BUTTON_RIGHT"}) {
@@ -300,6 +325,18 @@ TEST_P(ScreenLayoutTest, WithoutVideosTheOutcomeScreensStillFit) {
         UIManager::UnloadState(state);
         Step();
     }
+}
+
+TEST_P(ScreenLayoutTest, TheLanguagePopupOverTheSettingsFits) {
+    Show(UIState::Settings);
+    UIPopupController* shown = nullptr;
+    Singleton::GetInstance<UIPopupManager>()->ShowPopup(
+        LanguagePopupController::POPUP_NAME, [&shown](UIPopupController* popup) { shown = popup; });
+    StepUntil([&shown] { return shown != nullptr; });
+    StepSeconds(0.5f);
+    ScreenLayout layout(std::string("language popup (") + GetParam() + ")", fonts);
+    layout.Add(shown->gameObject());
+    for (const std::string& fault : layout.Faults()) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest, ::testing::Values("English", "Finnish"));
