@@ -79,9 +79,9 @@ class AutoplayCommandLineTest : public ::testing::Test {
 };
 
 constexpr const char* kWinnableCode = "PN(0):PN(0):P0:PN(0.5):PM(0):PN(0):PG(0)";
-/// The platform after the spike stands 9 high: the bird cannot launch from it without
-/// flying into the top of the level window, so the goal below is out of reach.
-constexpr const char* kUnwinnableCode = "PN(0):PN(0):PS(0,0):PN(9):PG(0)";
+/// The platform after the spike stands 11 high, right under the top of the level: no flight
+/// from the spike's slot reaches it, so the bot finds no way on from there.
+constexpr const char* kUnwinnableCode = "PN(0):PN(0):PS(0,0):PN(11):PG(0)";
 /// Too few platforms: the game refuses to start it.
 constexpr const char* kRefusedCode = "PN(0):PX(0)";
 
@@ -140,7 +140,7 @@ struct CheckCase {
 TEST_F(AutoplayCommandLineTest, LevelCheckTellsWhetherTheBotCanFinishTheLevel) {
     const CheckCase cases[] = {
         {kWinnableCode, 0, "bot: won, 0 of 3 lives lost"},
-        {kUnwinnableCode, 2, "bot: not won: it found no way on from slot 4"},
+        {kUnwinnableCode, 2, "bot: not won: it found no way on from slot 2"},
         {kRefusedCode, 2, "bot: the level did not start"},
     };
     for (const CheckCase& c : cases) {
