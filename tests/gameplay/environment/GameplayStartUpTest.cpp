@@ -102,7 +102,7 @@ TEST_F(GameplayStartUpTest, TheInitializerBuildsTheWorldAndTheFinalizerHandsTheC
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(ParallaxManager::LoadedParallaxID(), "001") << "no saved progress";
     EXPECT_EQ(background->Target.Get(), &player->gameObject());
-    for (const char* id : {"Parallax1", "Parallax2", "Parallax3", "Parallax4"}) {
+    for (const char* id : {"Parallax1", "Parallax2", "Parallax3", "Parallax4", "Skybox"}) {
         engine::Camera* parallax = CameraReference::GetCamera(id);
         ASSERT_NE(parallax, nullptr) << id;
         auto* follower = parallax->GetComponent<FollowPlayerPositionX>();
