@@ -56,9 +56,9 @@ LevelProgressStar& MakeStar(engine::Transform& parent, int index) {
     auto& star = object.AddComponent<LevelProgressStar>();
     star.BackgroundGraphic_ =
         &uibuild::TintedStar("Background", object.transform(), RectTransformDef::Stretch());
-    star.CountLabel_ = &uibuild::Label("Count", object.transform(),
-                                       RectTransformDef::Point({0.5f, 0}, {80, 44}, {0, -26}),
-                                       "LABEL_STAR_" + std::to_string(index), "0", 32);
+    star.CountLabel_ = &uibuild::ShadedLabel("Count", object.transform(),
+                                             RectTransformDef::Point({0.5f, 0}, {80, 44}, {0, -26}),
+                                             "LABEL_STAR_" + std::to_string(index), "0", 32);
     return star;
 }
 
@@ -74,9 +74,9 @@ LevelProgressPanel& MakeLevelProgress(engine::Transform& parent) {
     panel.ProgressFillImage_ = fill;
     for (int i = 0; i < kStarCount; ++i)
         panel.Stars_.emplace_back(&MakeStar(slider.transform(), i));
-    panel.ScoreLabel_ = &uibuild::Label("Score", object.transform(),
-                                        RectTransformDef::Point({0.5f, 0}, {400, 110}, {0, -50}),
-                                        "LABEL_SCORE", "0", 80);
+    panel.ScoreLabel_ = &uibuild::ShadedLabel(
+        "Score", object.transform(), RectTransformDef::Point({0.5f, 0}, {400, 110}, {0, -50}),
+        "LABEL_SCORE", "0", 80);
     return panel;
 }
 

@@ -73,7 +73,7 @@ void BuildMainScreenUIScene(engine::Scene& /*scene*/) {
     engine::Transform& at = root.transform();
 
     // Under the coin counter's row.
-    main.UnsolveLevelLabel_ = &uibuild::Label(
+    main.UnsolveLevelLabel_ = &uibuild::ShadedLabel(
         "LevelLabel", at, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -300}, {-120, 160}},
         Main::TAG_LEVEL_LABEL, ScreenText::Localize(Main::TERM_CURRENT_LEVEL, {1}), 88);
     // On the ground under the bird's platform.

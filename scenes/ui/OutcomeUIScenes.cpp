@@ -47,9 +47,9 @@ UILabel& MakeReward(engine::Transform& at) {
         uibuild::Rect("Reward", at, RectTransformDef::Point({0.5f, 0.5f}, {460, 150}));
     uibuild::Image("Coin", row.transform(), RectTransformDef::Point({0, 0.5f}, {120, 120}, {60, 0}),
                    std::string(engine::SpriteIds::kUiCoin));
-    UILabel& amount = uibuild::Label("Amount", row.transform(),
-                                     {{0, 0}, {1, 1}, {0.5f, 0.5f}, {80, 0}, {-160, 0}},
-                                     GameWonUIController::TAG_REWARD, "0", 104);
+    UILabel& amount = uibuild::ShadedLabel("Amount", row.transform(),
+                                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {80, 0}, {-160, 0}},
+                                           GameWonUIController::TAG_REWARD, "0", 104);
     amount.GetComponent<engine::TextBase>()->SetAlignment(engine::TextAnchor::MiddleLeft);
     return amount;
 }
@@ -59,17 +59,18 @@ GameOverUIAnimationController& MakeGameOverContent(engine::Transform& at,
     auto& animation = over.gameObject().AddComponent<GameOverUIAnimationController>();
     engine::GameObject& title =
         uibuild::Panel("Title", at, RectTransformDef::Point({0.5f, 0.78f}, {960, 160}));
-    uibuild::Label("Text", title.transform(), RectTransformDef::Stretch(), "LABEL_TITLE",
-                   ScreenText::Localize("gameover_screen/title"), 96);
+    uibuild::ShadedLabel("Text", title.transform(), RectTransformDef::Stretch(), "LABEL_TITLE",
+                         ScreenText::Localize("gameover_screen/title"), 96);
     engine::GameObject& description =
         uibuild::Panel("Description", at, RectTransformDef::Point({0.5f, 0.68f}, {900, 150}));
-    uibuild::Label("Text", description.transform(), RectTransformDef::Stretch(),
-                   "LABEL_DESCRIPTION", ScreenText::Localize("gameover_screen/description"));
+    uibuild::ShadedLabel("Text", description.transform(), RectTransformDef::Stretch(),
+                         "LABEL_DESCRIPTION", ScreenText::Localize("gameover_screen/description"));
 
     UIButton& revive =
         uibuild::Button("ReviveButton", at, RectTransformDef::Point({0.5f, 0.4f}, {600, 200}),
                         GameOverUIController::TAG_REVIVE_BUTTON, kButtonSprite,
                         ScreenText::Localize("gameover_screen/revive"));
+    uibuild::CaptionSize(revive, 56);
     VideoMark(revive);
     revive.gameObject().AddComponent<engine::CanvasGroup>();
     over.ReviveButton_ = &revive.gameObject().AddComponent<RVPlayerButton>();
@@ -89,7 +90,7 @@ GameOverUIAnimationController& MakeGameOverContent(engine::Transform& at,
                                    std::string(engine::SpriteIds::kUiRing));
     ring.GetComponent<engine::Image>()->SetType(engine::ImageType::Filled);
     animation.CountdownImage_ = &ring;
-    animation.CountdownLabel_ = &uibuild::Label(
+    animation.CountdownLabel_ = &uibuild::ShadedLabel(
         "Seconds", countdown.transform(), RectTransformDef::Stretch(), "LABEL_COUNTDOWN", "", 96);
 
     animation.TitleObject_ = &title;
@@ -133,9 +134,9 @@ void BuildGameWonUIScene(engine::Scene& /*scene*/) {
     engine::Transform& at = root.transform();
     Dimmer(at);
     won.LevelCompletedLabel_ =
-        &uibuild::Label("Title", at, RectTransformDef::Point({0.5f, 0.8f}, {960, 240}),
-                        GameWonUIController::TAG_TITLE,
-                        ScreenText::Localize(GameWonUIController::TERM_TITLE, {1}), 88);
+        &uibuild::ShadedLabel("Title", at, RectTransformDef::Point({0.5f, 0.8f}, {960, 240}),
+                              GameWonUIController::TAG_TITLE,
+                              ScreenText::Localize(GameWonUIController::TERM_TITLE, {1}), 88);
     for (int i = 0; i < 3; ++i) won.Stars_.emplace_back(&MakeWonStar(at, i, won));
     won.RewardAmountLabel_ = &MakeReward(at);
     UIButton& bonus =
@@ -148,6 +149,7 @@ void BuildGameWonUIScene(engine::Scene& /*scene*/) {
         &uibuild::Button("NextLevelButton", at, RectTransformDef::Point({0.5f, 0.22f}, {600, 180}),
                          GameWonUIController::TAG_NEXT_LEVEL, kButtonSprite,
                          ScreenText::Localize("win_screen/next_level"));
+    uibuild::CaptionSize(*won.NextLevelButton_, 56);
     won.CollectElements();
 }
 

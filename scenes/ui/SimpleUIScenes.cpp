@@ -43,6 +43,8 @@ void BuildQuitLevelUIScene(engine::Scene& /*scene*/) {
     quit.RightButton_ = &uibuild::Button(
         "RightButton", panel.transform(), RectTransformDef::Point({0.73f, 0.27f}, {360, 170}),
         QuitLevelUIController::TAG_RIGHT, kButtonSprite, ScreenText::Localize("quit_screen/yes"));
+    uibuild::CaptionSize(*quit.LeftButton_, 52);
+    uibuild::CaptionSize(*quit.RightButton_, 52);
     quit.CollectElements();
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/ui/UIBuild.h"
 
 #include "engine/render/SpriteIds.h"
+#include "engine/render/TextShading.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,26 @@ UILabel& Label(const char* name, engine::Transform& parent, const engine::RectTr
     return label;
 }
 
+UILabel& ShadedLabel(const char* name, engine::Transform& parent,
+                     const engine::RectTransformDef& def, const std::string& tag,
+                     const std::string& text, int fontSize) {
+    engine::GameObject& object = Rect(name, parent, def);
+    object.AddComponent<engine::MeshText>(engine::TextDef{.text = text, .fontSize = fontSize});
+    // Outline and shadow grow with the text, within a few canvas units.
+    const float weight = static_cast<float>(fontSize) / 48.0f;
+    object.AddComponent<engine::TextShading>(
+        engine::TextShadingDef{.outlineWidth = 2.5f * weight,
+                               .outlineColor = {0.12f, 0.16f, 0.3f, 0.75f},
+                               .underlayColor = {0.05f, 0.08f, 0.2f, 0.35f},
+                               .underlayOffset = {0.0f, -4.0f * weight},
+                               .underlaySoftness = 3.0f * weight});
+    UILabel& label = object.AddComponent<UILabel>();
+    label.LabelType_ = UILabelType::MeshText;
+    label.Tag_ = tag;
+    label.IsInteractable_ = false;
+    return label;
+}
+
 namespace {
 constexpr engine::Color kButtonCaptionColor{0.24f, 0.17f, 0.12f, 1.0f};
 }  // namespace
@@ -73,6 +94,13 @@ UIButton& Button(const char* name, engine::Transform& parent, const engine::Rect
         if (auto* caption = button.Label_->gameObject().GetComponent<engine::Text>())
             caption->SetColor(kButtonCaptionColor);
     }
+    return button;
+}
+
+UIButton& CaptionSize(UIButton& button, int fontSize) {
+    if (UILabel* label = button.Label())
+        if (auto* text = label->GetComponent<engine::TextBase>())
+            text->SetFontSize(fontSize);
     return button;
 }
 

@@ -30,6 +30,13 @@ UIImage& TintedStar(const char* name, engine::Transform& parent,
 /// A label element over a plain text (no raycast target).
 UILabel& Label(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
                const std::string& tag, const std::string& text, int fontSize = 48);
+/// A white label for the game world or a veil behind it: drawn by the signed-distance-field
+/// renderer with a thin dark outline and a soft drop shadow, so it reads over any sky.
+UILabel& ShadedLabel(const char* name, engine::Transform& parent,
+                     const engine::RectTransformDef& def, const std::string& tag,
+                     const std::string& text, int fontSize = 48);
+/// Gives a button's caption another font size (main actions read larger).
+UIButton& CaptionSize(UIButton& button, int fontSize);
 /// A button element: a raycast-target image, the engine button and a label child.
 UIButton& Button(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
                  const std::string& tag, const std::string& sprite, const std::string& text);
