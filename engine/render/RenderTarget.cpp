@@ -130,6 +130,14 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* frame, i
       frame_(frame),
       ownsVideo_(ownsVideo) {}
 
+bool Window::IsShowing() const {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+        return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 && h > 0;
+}
+
 Window::~Window() {
     SDL_DestroyTexture(frame_);
     DestroyRenderer();
@@ -139,6 +147,8 @@ Window::~Window() {
 }
 
 void Window::Present() {
+    if (!IsShowing())
+        return;
     SDL_Renderer* r = renderer();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

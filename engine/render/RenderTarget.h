@@ -6,7 +6,8 @@
 //   Window           a resizable desktop window. Frames are drawn into a texture of the
 //                    logical size and scaled to fit the window with bars (letterboxed) when
 //                    shown, so screenshots have the logical size whatever the window's size.
-//                    Mouse positions in SDL events come in logical pixels.
+//                    Mouse positions in SDL events come in logical pixels. Resizing or
+//                    minimising the window changes only how the frame is shown.
 // Creating a target reports its logical size to engine::Screen, which cameras and canvases read.
 
 #include <memory>
@@ -89,7 +90,10 @@ class Window final : public RenderTarget {
     ~Window() override;
 
     SDL_Window* sdlWindow() const { return window_; }
-    /// Scales the frame into the window (letterboxed) and shows it.
+    /// Whether the window can show a frame now (not minimised or hidden, not zero-sized).
+    bool IsShowing() const;
+    /// Scales the frame into the window (letterboxed) and shows it; does nothing while the
+    /// window is not showing (the frame is still drawn, for screenshots).
     void Present() override;
 
   private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,6 +27,12 @@ std::map<std::string, std::string, std::less<>>& FontPaths() {
     };
     return paths;
 }
+
+/// Where a font is looked for when the game's own default font is missing.
+constexpr const char* kSystemFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
 
 /// 0 left, 1 centre, 2 right; and 0 top, 1 middle, 2 bottom.
 int Column(TextAnchor anchor) {
@@ -128,18 +135,45 @@ TTF_Font* TextRenderer::Font(std::string_view id, int pixelSize, int outline) {
         }
         ttfReady_ = true;
     }
-    TTF_Font* font = nullptr;
-    auto path = FontPaths().find(id);
-    if (path != FontPaths().end()) {
-        if (auto file = Resources::Find(path->second))
-            font = TTF_OpenFont(file->string().c_str(), pixelSize);
-    }
+    const std::string& file = FontFile(id);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (font && outline > 0)
         TTF_SetFontOutline(font, outline);
-    if (!font)
-        Log::Error("Render> no font '" + std::string(id) + "' at size " +
-                   std::to_string(pixelSize));
+    if (!font && !file.empty())
+        Log::Error("Render> cannot open the font " + file + " at size " +
+                   std::to_string(pixelSize) + ": " + TTF_GetError());
     return fonts_[key] = font;
+}
+
+const std::string& TextRenderer::FontFile(std::string_view id) {
+    auto known = fontFiles_.find(id);
+    if (known != fontFiles_.end())
+        return known->second;
+    std::string file;
+    const auto path = FontPaths().find(id);
+    if (path != FontPaths().end())
+        if (auto found = Resources::Find(path->second))
+            file = found->string();
+    if (file.empty() && !id.empty()) {
+        // A label in a missing font is still worth reading: draw it in the default font.
+        file = FontFile("");
+        Log::Warning("Render> no font '" + std::string(id) + "'" +
+                     (path != FontPaths().end() ? " (" + path->second + " is missing)" : "") +
+                     "; its labels use the default font");
+    } else if (file.empty()) {
+        for (const char* system : kSystemFonts)
+            if (std::filesystem::is_regular_file(system)) {
+                file = system;
+                break;
+            }
+        if (!file.empty())
+            Log::Warning("Render> the game's font " + FontPaths().at("") +
+                         " is missing; labels use " + file);
+        else
+            Log::Error("Render> no font found (the game's " + FontPaths().at("") +
+                       " is missing, and no system DejaVu font): labels are not drawn");
+    }
+    return fontFiles_[std::string(id)] = file;
 }
 
 SDL_Surface* TextRenderer::RenderShape(std::string_view text, std::string_view font, int pixelSize,

@@ -1,10 +1,12 @@
 #pragma once
 // TextRenderer: UI labels through SDL2_ttf with the fonts shipped in assets/fonts. Fonts are
 // named by id; "" and "bold" are DejaVu Sans Bold, "regular" is DejaVu Sans (add more with
-// RegisterFont). A label is rendered once into a white texture, tinted when drawn, and kept
-// while it is drawn (textures unused for a while are freed). A shaded label (TextShade: the
-// outline and drop shadow of a MeshText) keeps its outline and shadow shapes the same way, as
-// white textures of their own, each tinted with its colour and drawn behind the text.
+// RegisterFont). A missing font falls back to the default one, a missing default font to the
+// system's DejaVu fonts, each with one log line. A label is rendered once into a white
+// texture, tinted when drawn, and kept while it is drawn (textures unused for a while are
+// freed). A shaded label (TextShade: the outline and drop shadow of a MeshText) keeps its
+// outline and shadow shapes the same way, as white textures of their own, each tinted with
+// its colour and drawn behind the text.
 
 #include <cstdint>
 #include <map>
@@ -79,6 +81,9 @@ class TextRenderer {
         bool operator==(const Shape&) const = default;
     };
     TTF_Font* Font(std::string_view id, int pixelSize, int outline);
+    /// The font file for an id: its own, else the default font's, else a system DejaVu font,
+    /// else "" (each fallback logged once).
+    const std::string& FontFile(std::string_view id);
     Label* Find(std::string_view text, std::string_view font, int pixelSize, int wrapWidth,
                 int horizontalAlign, Shape shape);
     SDL_Surface* RenderShape(std::string_view text, std::string_view font, int pixelSize,
@@ -88,6 +93,7 @@ class TextRenderer {
     SDL_Renderer* renderer_;
     GeometryBatch& batch_;
     std::map<std::string, TTF_Font*, std::less<>> fonts_;
+    std::map<std::string, std::string, std::less<>> fontFiles_;
     std::map<std::string, Label, std::less<>> textures_;
     std::int64_t frame_ = 0;
     bool ttfReady_ = false;

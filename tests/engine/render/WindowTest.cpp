@@ -45,5 +45,47 @@ TEST_F(WindowTest, DrawsAtTheLogicalSizeWhateverTheWindowSize) {
         << "the frame keeps its size after the window is resized and shown";
 }
 
+TEST_F(WindowTest, TheFrameDrawnRightAfterAResizeStillGoesIntoTheFrame) {
+    auto window = OpenWindow();
+    ASSERT_TRUE(window);
+    Renderer windowRenderer(*window);
+    MakeCamera("World", {.orthographicSize = 5, .backgroundColor = Color::blue()});
+    MakeSquare("Red", Color::red(), {0, 0, 0});
+    windowRenderer.Render();
+    window->Present();
+    SDL_SetWindowSize(window->sdlWindow(), 800, 400);  // the frame after, before any present
+    windowRenderer.Render();
+    const PixelBuffer frame = window->ReadPixels();
+    ASSERT_EQ(frame.height(), 960);
+    EXPECT_EQ(frame.At(270, 480), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(3, 900), (Rgba8{0, 0, 255, 255}));
+    EXPECT_FALSE(log.Contains("Render>"));
+}
+
+TEST_F(WindowTest, AHiddenWindowIsNotShownToAndDrawsAgainOnceShown) {
+    auto window = OpenWindow();
+    ASSERT_TRUE(window);
+    Renderer windowRenderer(*window);
+    MakeCamera("World", {.orthographicSize = 5, .backgroundColor = Color::blue()});
+    SpriteRenderer& square = MakeSquare("Square", Color::red(), {0, 0, 0});
+    windowRenderer.Render();
+    window->Present();
+    EXPECT_TRUE(window->IsShowing());
+    SDL_HideWindow(window->sdlWindow());  // as minimising does to the renderer
+    EXPECT_FALSE(window->IsShowing());
+    for (int i = 0; i < 3; ++i) {
+        windowRenderer.Render();
+        window->Present();
+    }
+    SDL_ShowWindow(window->sdlWindow());
+    EXPECT_TRUE(window->IsShowing());
+    square.SetColor(Color::green());
+    windowRenderer.Render();
+    EXPECT_EQ(window->ReadPixels().At(270, 480), (Rgba8{0, 255, 0, 255}))
+        << "the first frame after showing again is drawn in full";
+    window->Present();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 }  // namespace
 }  // namespace engine::test
