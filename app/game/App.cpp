@@ -24,6 +24,7 @@
 #include "frame/RunSummary.h"
 #include "scenes/GameScenes.h"
 #include "tools/autoplay/AutoplayBot.h"
+#include "ui/core/UIScreenReport.h"
 
 namespace tovrin::app {
 namespace {
@@ -161,6 +162,8 @@ int App::RunGame(const AppOptions& options) {
     {
         engine::Engine engine(SettingsFor(options));
         RunRecorder recorder;
+        // Which screens are up and where their buttons are, for scripts that drive the UI.
+        UIScreenReport screens;
         std::optional<engine::Renderer> renderer;
         if (target) {
             renderer.emplace(*target);

@@ -1,18 +1,35 @@
-// Screenshots of whole headless runs of the built `tovrin`: the first screen a player sees and a
-// level in play, drawn offscreen with SDL's software renderer. The checks hold for any art: the
-// picture has the portrait size and is a real picture (many distinct colours, not a flat fill),
-// and a second run with the same inputs gives the same pixels.
+// Screenshots of every screen, from whole headless runs of the built `tovrin` (software
+// renderer, no network, a fresh data folder for each run), made by scripts/screenshots: the
+// main screen, settings and level select reached by clicks on the main screen's buttons (replay
+// pointer events at the positions the run's own summary reports), a level in play, the win
+// screen after the autoplay bot won, and the game-over screen.
+//
+// Each picture's run must end on the intended screen (its summary's "uiScenesShown"), the
+// picture must be portrait and a real picture, a second run must draw the same pixels, and it
+// must match its reference in tests/integration/screenshots/ within a small tolerance.
+//
+// To regenerate the references after a deliberate change of the look:
+//   TOVRIN_UPDATE_SCREENSHOTS=1 ctest --test-dir BUILD -R ScreenshotTest
+// (or scripts/screenshots --references, which also rewrites docs/screenshots/).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/render/ImageFile.h"
+#include "progress/Json.h"
 
 namespace {
 
@@ -23,50 +40,128 @@ constexpr int kHeight = 960;
 /// A drawn scene (sky gradient, hills, birds, platforms) has thousands of colours; a flat fill,
 /// a cleared target or a lone rectangle has a handful.
 constexpr size_t kMinDistinctColours = 200;
+/// Against the reference: a pixel differs when a channel is off by more than this...
+constexpr int kPixelThreshold = 24;
+/// ...and the picture matches while at most this fraction of its pixels differ.
+constexpr double kAllowedDifferentFraction = 0.01;
 
-/// Taps that start level 2 and flap a few times.
-constexpr const char* kTaps =
-    "100 press flap\n105 release flap\n160 press flap\n165 release flap\n"
-    "220 press flap\n225 release flap\n280 press flap\n285 release flap\n";
-
-struct Shot {
+struct Screen {
     const char* name;
-    std::vector<std::string> options;
-    long long frame;
+    /// The UI scene that must be up at the end of the run.
+    const char* shown;
+    /// UI scenes that must not be up then (the screen it was reached from, or would replace).
+    std::vector<const char*> notShown;
 };
 
-class ScreenshotTest : public testing::Test {
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+const Screen kScreens[] = {
+    {"first-screen", "MainScreenUIScene", {"GameScreenUIScene", "SettingsUIScene"}},
+    {"settings", "SettingsUIScene", {"MainScreenUIScene"}},
+    {"level-select", "LevelSelectUIScene", {"MainScreenUIScene"}},
+    {"level-in-play", "GameScreenUIScene", {"MainScreenUIScene", "GameOverUIScene"}},
+    {"level-complete", "GameWonUIScene", {"GameScreenUIScene", "MainScreenUIScene"}},
+    {"game-over", "GameOverUIScene", {"GameScreenUIScene", "MainScreenUIScene"}},
+};
+
+fs::path ReferenceOf(const Screen& screen) {
+    return fs::path(TOVRIN_SOURCE_DIR) / "tests" / "integration" / "screenshots" /
+           (std::string(screen.name) + ".png");
+}
+
+bool UpdatingReferences() {
+    const char* value = std::getenv("TOVRIN_UPDATE_SCREENSHOTS");
+    return value && std::string(value) == "1";
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+long long ModifiedAt(const fs::path& path) {
+    std::error_code error;
+    return static_cast<long long>(fs::last_write_time(path, error).time_since_epoch().count());
+}
+
+/// What the pictures depend on: the game executable, the script and the assets it reads.
+std::string PictureStamp() {
+    const fs::path game = TOVRIN_GAME_EXECUTABLE;
+    long long newestAsset = 0;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(TOVRIN_ASSETS_DIR, error))
+        newestAsset = std::max(newestAsset, ModifiedAt(entry.path()));
+    std::ostringstream stamp;
+    stamp << game.string() << ' ' << ModifiedAt(game) << ' ' << fs::file_size(game, error) << ' '
+          << ModifiedAt(fs::path(TOVRIN_SOURCE_DIR) / "scripts" / "screenshots") << ' '
+          << newestAsset;
+    return stamp.str();
+}
+
+/// Two complete sets of pictures. ctest runs every test in a process of its own, so the sets
+/// are made once for a build and kept (under a lock, for parallel test processes) in a folder
+/// of that build's, stamped with what they were made from.
+class ScreenshotTest : public testing::TestWithParam<Screen> {
   protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         root_ = fs::temp_directory_path() /
-                ("tovrin-screenshot-" +
-                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
+                ("tovrin-screenshots-" +
+                 std::to_string(std::hash<std::string>{}(TOVRIN_GAME_EXECUTABLE)));
         fs::create_directories(root_);
-        std::ofstream(root_ / "taps.txt") << kTaps;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    /// Runs the game headless in a fresh data folder of its own and returns the PNG's path.
-    fs::path RunAndShoot(const Shot& shot, const std::string& run) {
-        const fs::path dataDir = root_ / (std::string(shot.name) + "-" + run);
-        const fs::path png = root_ / (std::string(shot.name) + "-" + run + ".png");
-        fs::create_directories(dataDir);
-        // Port 1 on loopback refuses at once: no network, the built-in Flight reply.
-        std::string command = "SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '" +
-                              std::string(TOVRIN_GAME_EXECUTABLE) +
-                              "' --headless --server http://127.0.0.1:1 --data-dir '" +
-                              dataDir.string() + "' --frames " + std::to_string(shot.frame) +
-                              " --screenshot " + std::to_string(shot.frame) + ":'" + png.string() +
-                              "'";
-        for (const std::string& option : shot.options) command += " '" + option + "'";
-        command += " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return png;
+        const int lock = ::open((root_ / "lock").c_str(), O_CREAT | O_RDWR, 0644);
+        if (lock >= 0)
+            ::flock(lock, LOCK_EX);
+        const std::string stamp = PictureStamp();
+        if (ReadText(root_ / "stamp") != stamp) {
+            fs::remove(root_ / "stamp");
+            scriptsRan_ = MakePictures("a") && MakePictures("b");
+            if (scriptsRan_)
+                std::ofstream(root_ / "stamp") << stamp;
+        }
+        if (lock >= 0)
+            ::close(lock);  // lets the lock go
     }
 
-    fs::path root_;
+    static bool MakePictures(const char* run) {
+        const fs::path out = root_ / run;
+        fs::remove_all(out);
+        const std::string command = "'" + std::string(TOVRIN_SOURCE_DIR) +
+                                    "/scripts/screenshots' --game '" +
+                                    std::string(TOVRIN_GAME_EXECUTABLE) + "' --out '" +
+                                    out.string() + "' >'" + out.string() + ".log' 2>&1";
+        return std::system(command.c_str()) == 0;
+    }
+
+    static fs::path Picture(const Screen& screen, const char* run) {
+        return root_ / run / (std::string(screen.name) + ".png");
+    }
+    static fs::path Summary(const Screen& screen) {
+        return root_ / "a" / (std::string(screen.name) + ".json");
+    }
+
+    static inline fs::path root_;
+    static inline bool scriptsRan_ = true;
 };
+
+/// The names in the summary's "uiScenesShown".
+std::vector<std::string> ShownScenes(const fs::path& summary) {
+    std::vector<std::string> names;
+    const tovrin::JsonValue line = tovrin::Json::Deserialize(ReadText(summary));
+    const tovrin::JsonDictionary* object = line.AsDictionary();
+    const tovrin::JsonValue* shown = object ? object->Find("uiScenesShown") : nullptr;
+    const tovrin::JsonList* list = shown ? shown->AsList() : nullptr;
+    for (const tovrin::JsonValue& entry : list ? *list : tovrin::JsonList{}) {
+        const tovrin::JsonDictionary* scene = entry.AsDictionary();
+        const tovrin::JsonValue* name = scene ? scene->Find("name") : nullptr;
+        if (name && name->AsString())
+            names.push_back(*name->AsString());
+    }
+    return names;
+}
 
 size_t DistinctColours(const engine::PixelBuffer& image) {
     std::set<std::uint32_t> colours;
@@ -76,37 +171,84 @@ size_t DistinctColours(const engine::PixelBuffer& image) {
     return colours.size();
 }
 
-std::vector<Shot> Shots(const fs::path& taps) {
-    return {
-        {"first_screen", {}, 200},
-        {"level_in_play", {"--level", "2", "--replay", taps.string()}, 150},
-        {"level_after_flaps", {"--level", "2", "--replay", taps.string()}, 400},
-    };
-}
-
-TEST_F(ScreenshotTest, AHeadlessRunSavesAPortraitPictureOfWhatIsOnScreen) {
-    for (const Shot& shot : Shots(root_ / "taps.txt")) {
-        SCOPED_TRACE(shot.name);
-        const fs::path png = RunAndShoot(shot, "a");
-        ASSERT_TRUE(fs::exists(png));
-        const engine::PixelBuffer image = engine::ImageFile::Load(png.string());
-        EXPECT_EQ(image.width(), kWidth);
-        EXPECT_EQ(image.height(), kHeight);
-        EXPECT_GE(DistinctColours(image), kMinDistinctColours);
+/// The fraction of pixels with a channel more than kPixelThreshold away (1 for other sizes).
+double DifferentFraction(const engine::PixelBuffer& a, const engine::PixelBuffer& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.empty())
+        return 1.0;
+    size_t different = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) {
+        const engine::Rgba8 p = a.pixels()[i], q = b.pixels()[i];
+        const int delta = std::max(
+            {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        if (delta > kPixelThreshold)
+            ++different;
     }
+    return static_cast<double>(different) / static_cast<double>(a.pixels().size());
 }
 
-TEST_F(ScreenshotTest, TwoRunsWithTheSameInputsDrawTheSamePixels) {
-    for (const Shot& shot : Shots(root_ / "taps.txt")) {
-        SCOPED_TRACE(shot.name);
-        const engine::PixelBuffer first = engine::ImageFile::Load(RunAndShoot(shot, "a").string());
-        const engine::PixelBuffer second = engine::ImageFile::Load(RunAndShoot(shot, "b").string());
-        ASSERT_FALSE(first.empty());
-        EXPECT_EQ(first.Hash(), second.Hash());
+TEST(ScreenshotComparisonTest, APictureMatchesItselfAndNotAChangedOne) {
+    engine::PixelBuffer a(10, 10);
+    for (engine::Rgba8& p : a.pixels()) p = {100, 150, 200, 255};
+    engine::PixelBuffer b = a;
+    EXPECT_EQ(DifferentFraction(a, b), 0.0);
+    b.pixels()[0] = {100 + kPixelThreshold, 150, 200, 255};
+    EXPECT_EQ(DifferentFraction(a, b), 0.0) << "within the per-pixel threshold";
+    b.pixels()[0] = {100, 150, 200 + kPixelThreshold + 1, 255};
+    EXPECT_DOUBLE_EQ(DifferentFraction(a, b), 0.01);
+    EXPECT_EQ(DifferentFraction(a, engine::PixelBuffer(10, 9)), 1.0);
+}
+
+TEST_P(ScreenshotTest, TheRunEndsOnItsScreenAndDrawsItAsTheReferenceDoes) {
+    const Screen& screen = GetParam();
+    ASSERT_TRUE(scriptsRan_) << "scripts/screenshots failed; see " << root_ << "/a.log";
+    const std::vector<std::string> shown = ShownScenes(Summary(screen));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), screen.shown), shown.end())
+        << screen.shown << " is not up; the summary: " << ReadText(Summary(screen));
+    for (const char* other : screen.notShown)
+        EXPECT_EQ(std::find(shown.begin(), shown.end(), other), shown.end()) << other << " is up";
+
+    const engine::PixelBuffer first = engine::ImageFile::Load(Picture(screen, "a").string());
+    const engine::PixelBuffer second = engine::ImageFile::Load(Picture(screen, "b").string());
+    ASSERT_EQ(first.width(), kWidth);
+    ASSERT_EQ(first.height(), kHeight);
+    EXPECT_GE(DistinctColours(first), kMinDistinctColours);
+    EXPECT_EQ(first.Hash(), second.Hash()) << "two runs with the same inputs drew differently";
+
+    const fs::path reference = ReferenceOf(screen);
+    if (UpdatingReferences()) {
+        fs::create_directories(reference.parent_path());
+        fs::copy_file(Picture(screen, "a"), reference, fs::copy_options::overwrite_existing);
+        std::cout << "updated " << reference << "\n";
+        return;
     }
+    ASSERT_TRUE(fs::exists(reference))
+        << "no reference " << reference << "; make it with TOVRIN_UPDATE_SCREENSHOTS=1";
+    const double different = DifferentFraction(first, engine::ImageFile::Load(reference.string()));
+    EXPECT_LE(different, kAllowedDifferentFraction)
+        << different * 100 << "% of the pixels differ from " << reference << "; the picture is "
+        << Picture(screen, "a") << ". If the change is meant, regenerate the references with "
+        << "TOVRIN_UPDATE_SCREENSHOTS=1";
 }
 
-TEST_F(ScreenshotTest, ABadOrUnreachableScreenshotRequestFailsTheRun) {
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenshotTest, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+class ScreenshotOptionTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / "tovrin-screenshot-option-test";
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    fs::path root_;
+};
+
+TEST_F(ScreenshotOptionTest, ABadOrUnreachableScreenshotRequestFailsTheRun) {
     const std::string base = "'" + std::string(TOVRIN_GAME_EXECUTABLE) +
                              "' --headless --frames 5 --data-dir '" + root_.string() + "'";
     for (const std::string value : {"x:/tmp/a.png", "0:/tmp/a.png", "5", "5:"}) {
