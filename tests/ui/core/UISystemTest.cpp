@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputSystem.h"
+#include "frame/RunSummary.h"
 #include "scenes/ui/UIBuild.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/core/UIController.h"
 #include "ui/core/UISceneAssetDefinition.h"
+#include "ui/core/UIScreenReport.h"
 
 namespace tovrin::test {
 namespace {
@@ -275,6 +279,50 @@ TEST_F(UISystemTest, ATemplateUnitFromTheCatalogueIsRefused) {
     catalogue->IsCatalogueAsset_ = true;
     root.Units->Database_->Add(catalogue);
     EXPECT_THROW(System().LoadAsync("CatalogueUnit", false), GameException);
+}
+
+}  // namespace
+}  // namespace tovrin::test
+
+namespace tovrin::test {
+namespace {
+
+TEST_F(UISystemTest, TheScreenReportListsTheUnitsUpAndWhereTheirButtonsAreFromTheTopLeft) {
+    UIScreenReport report;
+    System().LoadAsync("UnitA", true);
+    StepUntilLoaded("UnitA");
+    const std::int64_t shownA = engine::Time::frameCount();
+    System().LoadAsync("UnitB", true);
+    StepUntilLoaded("UnitB");
+    System().UnloadAsync("UnitA");
+    Step();
+    std::vector<std::string> shown, activated;
+    for (const auto& s : report.Shown()) shown.push_back(s.name);
+    for (const auto& s : report.Activations()) activated.push_back(s.name);
+    EXPECT_THAT(shown, ElementsAre("UnitB"));
+    EXPECT_THAT(activated, ElementsAre("UnitA", "UnitB"));
+    EXPECT_LE(report.Activations().front().frame, shownA);
+    EXPECT_LT(report.Activations().front().frame, report.Activations().back().frame);
+
+    // A button high on the screen: its top-left y is small.
+    uibuild::Button("High", Controller("UnitB")->transform(),
+                    engine::RectTransformDef::Point({0.25f, 0.8f}, {200, 100}), "BUTTON_HIGH", "",
+                    "");
+    Step();
+    const std::vector<UIScreenReport::ButtonPlace> buttons = UIScreenReport::Buttons();
+    std::vector<std::string> tags;
+    for (const auto& b : buttons) tags.push_back(b.tag);
+    EXPECT_THAT(tags, ElementsAre("BUTTON_UnitB", "BUTTON_HIGH")) << "UnitA's button is hidden";
+    const auto high = std::find_if(buttons.begin(), buttons.end(),
+                                   [](const auto& b) { return b.tag == "BUTTON_HIGH"; });
+    ASSERT_NE(high, buttons.end());
+    EXPECT_NEAR(high->center.x, 0.25f * 1080, 1.0f);
+    EXPECT_NEAR(high->center.y, 0.2f * 1920, 1.0f);
+    EXPECT_FALSE(high->pressable) << "within its first click wait";
+    const std::string summary = RunSummary::ToJsonLine();
+    EXPECT_NE(summary.find("\"uiScenesShown\":[{\"name\":\"UnitB\""), std::string::npos) << summary;
+    EXPECT_NE(summary.find("{\"tag\":\"BUTTON_HIGH\",\"x\":270,\"y\":384"), std::string::npos)
+        << summary;
 }
 
 }  // namespace
