@@ -140,6 +140,34 @@ TEST_F(TovrinRunTest, ARecordedRunReplaysToTheSameSummary) {
     EXPECT_EQ(SummaryLine(replayed), first);
 }
 
+TEST_F(TovrinRunTest, TapsOnThePlayFieldFlapAndAreRecordedAsPointerEventsThatReplayTheSame) {
+    // The taps of Taps() as clicks in the middle of the picture, on the play field.
+    std::string clicks = std::regex_replace(Taps(), std::regex(" flap\n"), " pointer 270 600\n");
+    clicks = std::regex_replace(clicks, std::regex("800 press back\n801 release back\n"), "");
+    Write("clicks.txt", clicks);
+    const RunResult recorded =
+        Run("record", {"--frames", std::to_string(kFrames), "--level-code", kLevelCode, "--replay",
+                       File("clicks.txt").string(), "--record", File("recorded.txt").string()});
+    ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
+    const std::string first = SummaryLine(recorded);
+    EXPECT_GE(Number(first, "Success") + Number(first, "Perfect"), 3)
+        << "the clicks flap the bird as the space key does: " << first;
+
+    const std::string recording = ReadAll(File("recorded.txt"));
+    EXPECT_NE(recording.find("200 press pointer 270 600\n200 release pointer 270 600\n"),
+              std::string::npos)
+        << recording;
+    EXPECT_EQ(recording.find(" press flap"), std::string::npos)
+        << "the flaps the clicks made are not written: the clicks make them again\n"
+        << recording;
+
+    const RunResult replayed =
+        Run("replay", {"--frames", std::to_string(kFrames), "--level-code", kLevelCode, "--replay",
+                       File("recorded.txt").string()});
+    ASSERT_EQ(replayed.exitStatus, 0) << replayed.err;
+    EXPECT_EQ(SummaryLine(replayed), first);
+}
+
 TEST_F(TovrinRunTest, ARunWithDeathsAndRestartsReplaysToTheSameSummary) {
     // A gap at the third slot: the bird falls into it and starts again on its last platform.
     const std::string gapLevel = "PN(0):PN(0):P0:PN(0):PN(0):PG(0)";
