@@ -50,8 +50,13 @@ bool FeedKey(InputSystemState& state, const SDL_KeyboardEvent& key) {
     std::string control = InputSystem::ControlForSdlKey(key.keysym.sym);
     if (control.empty())
         return false;
-    // Only presses are held back: a key held since before the capture still lets go.
-    if (state.textCapture && key.type == SDL_KEYDOWN && TypesText(key.keysym.sym))
+    // A key held since before the capture still lets go; one whose press typed text lets go
+    // unseen as well.
+    if (key.type == SDL_KEYDOWN && state.textCapture && TypesText(key.keysym.sym)) {
+        state.typingKeys.insert(key.keysym.sym);
+        return true;
+    }
+    if (key.type == SDL_KEYUP && state.typingKeys.erase(key.keysym.sym) > 0)
         return true;
     state.Queue(control, key.type == SDL_KEYDOWN);
     return true;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,7 @@ class InputSystemState {
     bool pointerOnScreen = false;
 
     bool textCapture = false;
+    std::set<std::int32_t> typingKeys;  ///< keys whose press typed text: their release is too
     std::vector<std::pair<int, std::function<void(std::string_view)>>> textListeners;
     int nextTextToken = 1;
 

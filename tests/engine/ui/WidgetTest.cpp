@@ -233,6 +233,7 @@ TEST_F(WidgetTest, TheKeyboardTypesIntoTheFocusedFieldThroughTheInputSystem) {
     TapCenterOf(object);
     ASSERT_TRUE(field.isFocused());
     EXPECT_TRUE(InputSystem::IsTextCaptured());
+    InputSystem::StartRecording();
     for (const auto& [key, typed] : std::vector<std::pair<SDL_Keycode, const char*>>{
              {SDLK_a, "A"}, {SDLK_n, "n"}, {SDLK_SPACE, " "}, {SDLK_e, "\xC3\xA9"}, {SDLK_x, "x"}})
         TypeKey(key, typed);
@@ -240,6 +241,9 @@ TEST_F(WidgetTest, TheKeyboardTypesIntoTheFocusedFieldThroughTheInputSystem) {
     engine->Step();
     EXPECT_EQ(field.text(), "An \xC3\xA9") << "typed in order; backspace took the x";
     EXPECT_EQ(flaps, 1) << "the space typed into the field did not flap";
+    for (const InputEventRecord& event : InputSystem::recording())
+        EXPECT_NE(event.control, InputControlPaths::kSpace)
+            << "the typed space's release is not a key event either (frame " << event.frame << ")";
     EXPECT_TRUE(ended.empty());
 
     TypeKey(SDLK_RETURN);
