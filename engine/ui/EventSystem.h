@@ -4,16 +4,16 @@
 //
 // Pointer input takes the same path as a finger or the mouse: the input system's pointer
 // control ("<Pointer>/press", fed from SDL events; see PointerInput for feeding it from code).
-// In the EarlyUpdate stage, right after the input pass, each press and release edge is
-// hit-tested against the raycast targets of every enabled canvas with a GraphicRaycaster:
-// canvases in descending render order (later canvases first among equal orders), targets
-// within a canvas in reverse draw order. The topmost target takes the event (see
-// PointerEvents.h for the press, release, click and drag rules); nothing behind it sees it.
+// In the input pass of the EarlyUpdate stage, each press and release edge is hit-tested against the
+// raycast targets of every enabled canvas with a GraphicRaycaster: canvases in descending render
+// order (later canvases first among equal orders), targets within a canvas in reverse draw order.
+// The topmost target takes the event (see PointerEvents.h for the press, release, click and drag
+// rules); nothing behind it sees it.
 //
 // The pointer-press route: a pointer press also presses the gameplay control (the Flap key by
 // default, InputSystem::SetPointerPressRoute) only when it does not land on the UI, i.e. when
 // no raycast target is under it, or the topmost one is a TouchSurface. The decision is taken
-// when the press is fed, against the UI as it stands then.
+// when the press is processed, just before the UI sees it, against the UI as it stands then.
 //
 // Each edge is hit-tested at its own position (the one it was fed with), so a press and a
 // release fed in the same frame at different places are tested where each happened.
