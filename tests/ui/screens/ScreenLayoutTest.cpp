@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "tests/ui/settings/Screens2Fixture.h"
 #include "ui/core/UIButton.h"
 #include "ui/popups/UIPopupManager.h"
+#include "ui/screens/MainScreenUIController.h"
 #include "ui/screens/UserCoinLabelDisplay.h"
 #include "ui/settings/LanguagePopupController.h"
 
@@ -266,11 +268,14 @@ class ScreenLayoutTest : public Screens2Test, public ::testing::WithParamInterfa
     }
 
     /// The faults of the screen of `state` after `seconds` (its entrance animations done).
-    std::vector<std::string> FaultsOf(UIState state, float seconds, const std::string& name) {
+    std::vector<std::string> FaultsOf(UIState state, float seconds, const std::string& name,
+                                      const std::function<void()>& prepare = {}) {
         Show(state);
         if (state == UIState::Game)
             LevelStateController::LevelLoaded().Emit(LevelStateController::CurrentLevel(), false);
         StepSeconds(seconds);
+        if (prepare)
+            prepare();
         ScreenLayout layout(name + " (" + GetParam() + ")", fonts);
         const UIScene* scene = System().FindLoadedUi(UIManager::StateUnit(state));
         EXPECT_TRUE(scene && scene->Controller) << name;
@@ -337,6 +342,21 @@ TEST_P(ScreenLayoutTest, TheLanguagePopupOverTheSettingsFits) {
     ScreenLayout layout(std::string("language popup (") + GetParam() + ")", fonts);
     layout.Add(shown->gameObject());
     for (const std::string& fault : layout.Faults()) ADD_FAILURE() << fault;
+}
+
+TEST_P(ScreenLayoutTest, TheMainScreenOfAPlayerWithEveryLevelDoneFits) {
+    // The longest texts the main screen shows, as it shows them with every level complete.
+    auto everyLevelDone = [] {
+        const UIScene* scene = UIManager::UISystem()->FindLoadedUi(SceneNames::UI_MAIN);
+        auto* main = dynamic_cast<MainScreenUIController*>(scene->Controller.Get());
+        main->UnsolveLevelLabel_->SetText(
+            ScreenText::Localize(MainScreenUIController::TERM_NEW_LEVELS_COMING_SOON, {31}));
+        main->TapToStartButton_->SetLabelText(
+            ScreenText::Localize(MainScreenUIController::TERM_TAP_TO_LEVEL_SELECT));
+    };
+    for (const std::string& fault :
+         FaultsOf(UIState::Main, 0.5f, "main screen, every level done", everyLevelDone))
+        ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest, ::testing::Values("English", "Finnish"));
