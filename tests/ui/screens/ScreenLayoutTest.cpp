@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteIds.h"
+#include "engine/render/TextShading.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -40,6 +42,13 @@ constexpr float kCanvasHeight = 1920.0f;
 /// Canvas units: the smallest button a finger hits reliably, and the main actions' height.
 constexpr float kMinButtonSide = 100.0f;
 constexpr float kMinMainActionHeight = 160.0f;
+/// Contrast ratio (relative luminance, as the web's accessibility rules count it) below which
+/// a plain text does not read on its background: white on a mid green passes, white on cream
+/// does not.
+constexpr float kMinContrast = 2.0f;
+/// The light panel and button sprites, and what shows through a translucent picture.
+constexpr float kLightSpriteLuminance = 0.85f;
+constexpr float kWorldLuminance = 0.5f;
 /// Images below this size (either side) are pictures, not panels or veils.
 constexpr float kSmallImageSide = 600.0f;
 
@@ -131,15 +140,7 @@ class ScreenLayout {
 
     void Add(const engine::GameObject& root) {
         for (UIButton* button : root.GetComponentsInChildren<UIButton>()) AddButton(*button);
-        for (engine::TextBase* text : root.GetComponentsInChildren<engine::TextBase>())
-            if (Visible(*text) && !text->text().empty())
-                AddText(*text);
-        for (engine::Image* image : root.GetComponentsInChildren<engine::Image>()) {
-            const engine::Rect rect = engine::RectTransform::CanvasRectOf(image->gameObject());
-            if (Visible(*image) && rect.width < kSmallImageSide && rect.height < kSmallImageSide)
-                images_.push_back(
-                    {"image " + image->gameObject().name(), rect, &image->gameObject()});
-        }
+        Walk(root);
     }
     /// Adds what is drawn over the screen (the coin counter): it must cover nothing of it.
     void AddOverlay(const engine::GameObject& root) {
@@ -181,6 +182,61 @@ class ScreenLayout {
   private:
     void Fault(const std::string& text) { faults_.push_back(screen_ + ": " + text); }
 
+    /// The objects in drawing order (an object, then its children in order): pictures become
+    /// backgrounds of the texts drawn after them.
+    void Walk(const engine::GameObject& object) {
+        if (!object.activeInHierarchy())
+            return;
+        if (const auto* image = object.GetComponent<engine::Image>(); image && Visible(*image)) {
+            const engine::Rect rect = engine::RectTransform::CanvasRectOf(object);
+            if (rect.width < kSmallImageSide && rect.height < kSmallImageSide)
+                images_.push_back({"image " + object.name(), rect, &object});
+            backgrounds_.push_back({rect, BackgroundLuminance(*image)});
+        }
+        if (const auto* text = object.GetComponent<engine::TextBase>();
+            text && Visible(*text) && !text->text().empty())
+            AddText(*text);
+        for (engine::Transform* child : object.transform().children()) Walk(child->gameObject());
+    }
+
+    /// How light a picture looks: its tint over the sprite's own lightness; a translucent one
+    /// lets a middling world through.
+    static float BackgroundLuminance(const engine::Image& image) {
+        const engine::Color tint = image.color();
+        const float sprite = image.sprite() == engine::SpriteIds::kUiPanel ||
+                                     image.sprite() == engine::SpriteIds::kUiButton
+                                 ? kLightSpriteLuminance
+                                 : 1.0f;
+        const float own = RelativeLuminance(tint) * sprite;
+        const float alpha = tint.a * image.inheritedAlpha();
+        return alpha * own + (1.0f - alpha) * kWorldLuminance;
+    }
+
+    void CheckContrast(const engine::TextBase& text, const engine::Rect& ink,
+                       const std::string& what) {
+        if (text.GetComponent<engine::TextShading>())
+            return;  // outlined: it reads on anything
+        const engine::Vector2 centre = ink.center();
+        for (auto it = backgrounds_.rbegin(); it != backgrounds_.rend(); ++it) {
+            if (!it->rect.Contains(centre))
+                continue;
+            const float fore = RelativeLuminance(text.color());
+            const float ratio =
+                (std::max(fore, it->luminance) + 0.05f) / (std::min(fore, it->luminance) + 0.05f);
+            if (ratio < kMinContrast)
+                Fault(what + " hardly shows on its background (contrast " + std::to_string(ratio) +
+                      ")");
+            return;
+        }
+    }
+
+    static float RelativeLuminance(engine::Color color) {
+        auto linear = [](float c) {
+            return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    }
+
     void AddButton(UIButton& button) {
         if (!button.gameObject().activeInHierarchy())
             return;
@@ -213,6 +269,7 @@ class ScreenLayout {
                   std::to_string(limit) + " px)");
         if (height > area.height * kWindowScale + 2.0f)
             Fault(what + " is taller than its box (" + std::to_string(lines.size()) + " lines)");
+        CheckContrast(text, Ink(text, area, widest / kWindowScale, height / kWindowScale), what);
         texts_.push_back(
             {what, Ink(text, area, widest / kWindowScale, height / kWindowScale), &object});
     }
@@ -246,6 +303,12 @@ class ScreenLayout {
     /// Pictures smaller than a panel: badges, stars, icons, lives.
     std::vector<Box> images_;
     std::vector<Box> overlays_;
+    struct Background {
+        engine::Rect rect;
+        float luminance;
+    };
+    /// The pictures drawn so far, in drawing order.
+    std::vector<Background> backgrounds_;
     std::vector<std::string> faults_;
 };
 
