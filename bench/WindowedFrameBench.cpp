@@ -9,7 +9,8 @@
 //   BM_WindowedLevelFrame/dummy     SDL's dummy video driver: a real SDL window and renderer
 //                                   drawing to a window surface nobody sees (no display needed)
 //   BM_WindowedLevelFrame/display   the real window (only registered when DISPLAY is set,
-//                                   e.g. under xvfb-run)
+//                                   e.g. under xvfb-run); its present includes the X server's
+//                                   copy of the window surface (about 3 ms a frame on Xvfb)
 //
 // A summary line per run is printed too ("windowed frame: median ... p99 ...").
 
