@@ -109,13 +109,13 @@ void InputSystemState::ApplyPointer(bool press, std::int64_t frame) {
     }
     // Decided against the UI as it stands before the press reaches it.
     const bool routed = !pointerRoute.empty() && (!pointerFilter || pointerFilter(pointer));
+    const std::string route = pointerRoute;
     pointerOnScreen = true;
     Apply(kPointer, true, frame);
-    if (!routed)
+    // A press callback that changed the route meanwhile takes this press off the old one.
+    if (!routed || pointerRoute != route)
         return;
     ++routedPointerPresses;
-    // Copied: a press callback may change the route.
-    const std::string route = pointerRoute;
     Apply(route, true, frame);
 }
 
