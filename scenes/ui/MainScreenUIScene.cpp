@@ -74,8 +74,8 @@ void BuildMainScreenUIScene(engine::Scene& /*scene*/) {
 
     // Under the coin counter's row.
     main.UnsolveLevelLabel_ = &uibuild::ShadedLabel(
-        "LevelLabel", at, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -220}, {-120, 240}},
-        Main::TAG_LEVEL_LABEL, ScreenText::Localize(Main::TERM_CURRENT_LEVEL, {1}), 80);
+        "LevelLabel", at, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -260}, {-120, 240}},
+        Main::TAG_LEVEL_LABEL, ScreenText::Localize(Main::TERM_CURRENT_LEVEL, {1}), 88);
     // On the ground under the bird's platform.
     main.TapToStartButton_ = &uibuild::Button(
         "TapToStart", at, RectTransformDef::Point({0.5f, 0.3f}, {860, 240}), Main::TAG_TAP_TO_START,
