@@ -45,8 +45,15 @@ bool TypesText(SDL_Keycode key) {
 }
 
 bool FeedKey(InputSystemState& state, const SDL_KeyboardEvent& key) {
-    if (key.repeat != 0)
+    if (key.repeat != 0) {
+        // Holding backspace in a field goes on deleting: each repeat presses it again.
+        if (state.textCapture && key.keysym.sym == SDLK_BACKSPACE) {
+            const std::string control = InputSystem::ControlForSdlKey(SDLK_BACKSPACE);
+            state.Queue(control, false);
+            state.Queue(control, true);
+        }
         return true;
+    }
     std::string control = InputSystem::ControlForSdlKey(key.keysym.sym);
     if (control.empty())
         return false;

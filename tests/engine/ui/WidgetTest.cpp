@@ -246,6 +246,21 @@ TEST_F(WidgetTest, TheKeyboardTypesIntoTheFocusedFieldThroughTheInputSystem) {
             << "the typed space's release is not a key event either (frame " << event.frame << ")";
     EXPECT_TRUE(ended.empty());
 
+    // Held down, backspace repeats: two repeats after the press take three characters.
+    InputSystem::FeedSdlEvent(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+    for (int i = 0; i < 2; ++i) {
+        SDL_Event repeat = KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE);
+        repeat.key.repeat = 1;
+        InputSystem::FeedSdlEvent(repeat);
+    }
+    InputSystem::FeedSdlEvent(KeyEvent(SDL_KEYUP, SDLK_BACKSPACE));
+    engine->Step();
+    EXPECT_EQ(field.text(), "A");
+    TypeKey(SDLK_n, "n");
+    TypeKey(SDLK_SPACE, " ");
+    TypeKey(SDLK_e, "\xC3\xA9");
+    engine->Step();
+
     TypeKey(SDLK_RETURN);
     engine->Step();
     EXPECT_EQ(ended, std::vector<std::string>{"An \xC3\xA9"});
