@@ -47,12 +47,14 @@ engine::InputEventRecord ParseEvent(const std::vector<std::string_view>& words, 
         std::from_chars(frame.data(), frame.data() + frame.size(), event.frame);
     if (error != std::errc() || end != frame.data() + frame.size() || event.frame < 0)
         Fail(lineNumber, "the frame must be a whole number of 0 or more");
-    if (words[1] == "press") {
+    const bool move = words[1] == ReplayFile::MOVE;
+    if (words[1] == "press" || move) {
         event.press = true;
     } else if (words[1] == "release") {
         event.press = false;
     } else {
-        Fail(lineNumber, "expected 'press' or 'release', got '" + std::string(words[1]) + "'");
+        Fail(lineNumber,
+             "expected 'press', 'release' or 'move', got '" + std::string(words[1]) + "'");
     }
     const std::string_view control = ReplayFile::ControlFor(words[2]);
     if (control.empty())
@@ -60,6 +62,10 @@ engine::InputEventRecord ParseEvent(const std::vector<std::string_view>& words, 
                              std::string(words[2]) + "'");
     event.control = std::string(control);
     const bool pointer = words[2] == ReplayFile::POINTER;
+    if (move && !pointer)
+        Fail(lineNumber, "only the pointer moves: '<frame> move pointer <x> <y>'");
+    if (move)
+        event.control = std::string(engine::InputControlPaths::kPointerPosition);
     if (pointer && words.size() != 5)
         Fail(lineNumber, "the control 'pointer' needs its position: pointer <x> <y>");
     if (!pointer && words.size() != 3)
@@ -124,13 +130,15 @@ engine::InputReplay ReplayFile::Load(const std::string& path) {
 
 std::string ReplayFile::ToText(const std::vector<engine::InputEventRecord>& events) {
     std::ostringstream out;
-    out << "# tovrin input replay: <frame> press|release flap|back|pointer <x> <y>\n";
+    out << "# tovrin input replay: <frame> press|release flap|back, "
+           "<frame> press|release|move pointer <x> <y>\n";
     for (const engine::InputEventRecord& event : events) {
-        const std::string_view name = NameFor(event.control);
+        const bool move = event.control == engine::InputControlPaths::kPointerPosition;
+        const std::string_view name = move ? POINTER : NameFor(event.control);
         const bool pointer = name == POINTER;
         if (name.empty() || (pointer && !event.position))
             continue;
-        out << event.frame << (event.press ? " press " : " release ") << name;
+        out << event.frame << (move ? " move " : event.press ? " press " : " release ") << name;
         if (pointer) {
             const engine::Vector2 at = FlipY(*event.position);
             out << ' ' << engine::InputReplay::FormatCoordinate(at.x) << ' '

@@ -6,19 +6,22 @@
 //   127 release flap
 //   300 press back
 //   420 press pointer 270 480
-//   420 release pointer 270 480
+//   423 move pointer 300 480
+//   425 release pointer 320 480
 //
 // the frame number (the engine frame that processes the event, counted from 0 at start-up),
 // "press" or "release", and the control: "flap" (the Flap key), "back" (the back key) or
 // "pointer" (a click or a tap) followed by its position x y in the game's logical pixels: the
 // 540 x 960 picture, origin at the top-left, as read off a screenshot, whatever the window's
 // size and bars (decimals allowed). A pointer press goes where a tap there goes: a button, or
-// the play field (a flap). Frames never go down. Replaying a recorded file through the same
+// the play field (a flap); "move pointer x y" moves a held pointer (a drag). Frames never go
+// down. Replaying a recorded file through the same
 // build, options and data gives the same run.
 //
-// Recording writes flap and back key events and pointer presses and releases with their
-// positions; the flap a tap on the play field makes is not written, the pointer event makes it
-// again when replayed. Pointer motion and typed text are not recorded.
+// Recording writes flap and back key events, pointer presses and releases with their positions
+// and the pointer's moves while it is held; the flap a tap on the play field makes is not
+// written, the pointer event makes it again when replayed. Moves of a pointer that is not held
+// (hovering) and typed text are not recorded.
 
 #include <stdexcept>
 #include <string>
@@ -40,6 +43,7 @@ class ReplayFile {
     static constexpr std::string_view FLAP = "flap";
     static constexpr std::string_view BACK = "back";
     static constexpr std::string_view POINTER = "pointer";
+    static constexpr std::string_view MOVE = "move";
     /// The height of the picture pointer positions are read in (y grows downwards in the file,
     /// upwards in the engine).
     static constexpr float kLogicalHeight = 960.0f;

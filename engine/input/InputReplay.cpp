@@ -42,19 +42,24 @@ bool IsPointerControl(std::string_view control) {
 InputEventRecord ParseLine(std::string_view line, int lineNumber) {
     auto words = Words(line);
     if (words.size() != 3 && words.size() != 5)
-        Fail(lineNumber, "expected '<frame> press|release <control> [x y]'");
+        Fail(lineNumber, "expected '<frame> press|release|move <control> [x y]'");
     InputEventRecord record;
     auto [end, error] =
         std::from_chars(words[0].data(), words[0].data() + words[0].size(), record.frame);
     if (error != std::errc() || end != words[0].data() + words[0].size() || record.frame < 0)
         Fail(lineNumber, "the frame must be a whole number of 0 or more");
-    if (words[1] == "press")
+    const bool move = words[1] == "move";
+    if (words[1] == "press" || move)
         record.press = true;
     else if (words[1] == "release")
         record.press = false;
     else
-        Fail(lineNumber, "expected 'press' or 'release'");
+        Fail(lineNumber, "expected 'press', 'release' or 'move'");
     record.control = std::string(words[2]);
+    if (move && (record.control != InputControlPaths::kPointerPosition || words.size() != 5))
+        Fail(lineNumber, "expected '<frame> move <Pointer>/position x y'");
+    if (!move && record.control == InputControlPaths::kPointerPosition)
+        Fail(lineNumber, "the pointer position only moves");
     if (words.size() == 5) {
         if (!IsPointerControl(record.control))
             Fail(lineNumber, "only a pointer control takes a position");
@@ -104,7 +109,10 @@ std::string InputReplay::ToText() const {
     std::string text;
     for (const auto& e : events) {
         text += std::to_string(e.frame);
-        text += e.press ? " press " : " release ";
+        if (e.control == InputControlPaths::kPointerPosition)
+            text += " move ";
+        else
+            text += e.press ? " press " : " release ";
         text += e.control;
         if (e.position) {
             text += ' ';

@@ -5,11 +5,13 @@
 //   120 press <Keyboard>/space
 //   127 release <Keyboard>/space
 //   200 press <Pointer>/press 270 480
+//   203 move <Pointer>/position 300 480
 //
 // One event per line: the frame number (Time::frameCount() of the frame that processes it),
 // "press" or "release", the control path (no spaces) and, for a pointer control ("<Pointer>/"
 // paths), optionally the pointer position x y in pixels, origin bottom-left (decimal numbers;
-// written as the shortest text that reads back to the same value). Frames never go down.
+// written as the shortest text that reads back to the same value). "move" lines move a held
+// pointer (a drag): "<Pointer>/position" and the new position. Frames never go down.
 
 #include <optional>
 #include <stdexcept>

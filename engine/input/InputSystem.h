@@ -54,7 +54,8 @@ struct InputControlPaths {
     static constexpr std::string_view kEnter = "<Keyboard>/enter";
     /// Left mouse button or a finger on the screen.
     static constexpr std::string_view kPointerPress = "<Pointer>/press";
-    /// Pointer motion: moves the pointer position, never held; not recorded.
+    /// Pointer motion: moves the pointer position, never held; recorded while the pointer is
+    /// held (a drag), as a press of this control at the new position.
     static constexpr std::string_view kPointerPosition = "<Pointer>/position";
 };
 
@@ -125,7 +126,8 @@ class InputSystem {
     static bool WasReleasedThisFrame(std::string_view control);
 
     /// Starts recording every processed press and release (clears an earlier recording):
-    /// pointer events with their positions; not derived route events, motion or text.
+    /// pointer events with their positions, and pointer moves while it is held (drags); not
+    /// derived route events, other moves or text.
     static void StartRecording();
     static void StopRecording();
     static const std::vector<InputEventRecord>& recording();

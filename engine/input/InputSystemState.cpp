@@ -64,6 +64,8 @@ void InputSystemState::Process() {
         }
         QueuedInput input;
         input.event = e;
+        if (e.control == InputControlPaths::kPointerPosition)
+            input.kind = QueuedInput::Kind::Motion;
         events.push_back(std::move(input));
     }
     for (auto& e : queue_) events.push_back(std::move(e));
@@ -75,8 +77,12 @@ void InputSystemState::Handle(QueuedInput& input, std::int64_t frame) {
     switch (input.kind) {
         case QueuedInput::Kind::Motion:
             pointerOnScreen = input.event.position.has_value();
-            if (input.event.position)
-                pointer = *input.event.position;
+            if (!input.event.position)
+                return;
+            pointer = *input.event.position;
+            // Moves while the pointer is held are drags: recorded, so a drag replays.
+            if (recording && IsPointerHeld())
+                recorded.push_back({frame, true, input.event.control, pointer});
             return;
         case QueuedInput::Kind::Text:
             DeliverText(input.text);
@@ -94,6 +100,11 @@ void InputSystemState::Handle(QueuedInput& input, std::int64_t frame) {
         ApplyPointer(e.press, frame);
     else
         Apply(e.control, e.press, frame);
+}
+
+bool InputSystemState::IsPointerHeld() const {
+    const ControlState* pointerPress = Find(InputControlPaths::kPointerPress);
+    return pointerPress && pointerPress->holders > 0;
 }
 
 void InputSystemState::ApplyPointer(bool press, std::int64_t frame) {

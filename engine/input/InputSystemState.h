@@ -69,6 +69,7 @@ class InputSystemState {
         std::int64_t releaseFrame = -1;
     };
     const ControlState* Find(std::string_view control) const;
+    bool IsPointerHeld() const;
 
     std::string pointerRoute{InputControlPaths::kSpace};
     std::function<bool(Vector2)> pointerFilter;

@@ -43,7 +43,9 @@ TEST(ReplayFileTest, ALineThatDoesNotReadNamesItsLine) {
         {"-1 press flap", "line 1: the frame must be a whole number of 0 or more"},
         {"1x press flap", "line 1: the frame must be a whole number"},
         {"99999999999999999999 press flap", "line 1: the frame must be a whole number"},
-        {"\n\n3 tap flap", "line 3: expected 'press' or 'release', got 'tap'"},
+        {"\n\n3 tap flap", "line 3: expected 'press', 'release' or 'move', got 'tap'"},
+        {"3 move flap", "line 1: only the pointer moves: '<frame> move pointer <x> <y>'"},
+        {"3 move pointer", "line 1: the control 'pointer' needs its position"},
         {"3 press jump", "line 1: expected the control 'flap', 'back' or 'pointer', got 'jump'"},
         {"3 press <Keyboard>/space", "got '<Keyboard>/space'"},
         {"3 press pointer", "line 1: the control 'pointer' needs its position: pointer <x> <y>"},
@@ -77,13 +79,14 @@ TEST(ReplayFileTest, PointerPositionsAreTopLeftPixelsOfThePictureAndEngineBottom
         {"5 press pointer 100 900", {100, 60}},
         {"5 press pointer 12.5 0.25", {12.5f, 959.75f}},
         {"5 press pointer -4 1000", {-4, -40}},  // a click on a window's bar, outside the picture
+        {"5 move pointer 300 100", {300, 860}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const engine::InputReplay replay = ReplayFile::Parse(c.line);
         ASSERT_EQ(replay.events.size(), 1u);
         const InputEventRecord& event = replay.events[0];
-        EXPECT_EQ(event.control, InputControlPaths::kPointerPress);
+        EXPECT_TRUE(event.control.starts_with("<Pointer>/"));
         ASSERT_TRUE(event.position.has_value());
         EXPECT_EQ(*event.position, c.engine);
         const std::string text = ReplayFile::ToText(replay.events);
@@ -97,6 +100,7 @@ TEST(ReplayFileTest, RecordedEventsWriteBackAsTheSameReplay) {
         {4, true, std::string(InputControlPaths::kPointerPress), engine::Vector2(100, 860)},
         {9, false, std::string(InputControlPaths::kPointerPress), engine::Vector2(110, 850)},
         {10, true, std::string(InputControlPaths::kSpace)},
+        {10, true, std::string(InputControlPaths::kPointerPosition), engine::Vector2(120, 850)},
         {11, false, std::string(InputControlPaths::kSpace)},
         {12, true, std::string(InputControlPaths::kEnter)},
         {20, true, std::string(InputControlPaths::kPointerPress)},  // no position: left out
@@ -104,11 +108,12 @@ TEST(ReplayFileTest, RecordedEventsWriteBackAsTheSameReplay) {
     };
     const std::string text = ReplayFile::ToText(recorded);
     EXPECT_EQ(text,
-              "# tovrin input replay: <frame> press|release flap|back|pointer <x> <y>\n"
+              "# tovrin input replay: <frame> press|release flap|back, "
+              "<frame> press|release|move pointer <x> <y>\n"
               "4 press pointer 100 100\n9 release pointer 110 110\n"
-              "10 press flap\n11 release flap\n30 press back\n");
-    const std::vector<InputEventRecord> kept = {recorded[0], recorded[1], recorded[2], recorded[3],
-                                                recorded[6]};
+              "10 press flap\n10 move pointer 120 110\n11 release flap\n30 press back\n");
+    const std::vector<InputEventRecord> kept = {recorded[0], recorded[1], recorded[2],
+                                                recorded[3], recorded[4], recorded[7]};
     EXPECT_EQ(ReplayFile::Parse(text).events, kept);
 }
 

@@ -47,7 +47,10 @@ TEST(InputReplayTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"1 press", "line 1: expected"},
         {"x press <Keyboard>/space", "line 1: the frame must be"},
         {"-4 press <Keyboard>/space", "line 1: the frame must be"},
-        {"2 push <Keyboard>/space", "line 1: expected 'press' or 'release'"},
+        {"2 push <Keyboard>/space", "line 1: expected 'press', 'release' or 'move'"},
+        {"1 move <Pointer>/press 3 4", "line 1: expected '<frame> move <Pointer>/position x y'"},
+        {"1 move <Pointer>/position", "line 1: expected '<frame> move <Pointer>/position x y'"},
+        {"1 press <Pointer>/position 3 4", "line 1: the pointer position only moves"},
         {"# ok\n5 press a\n4 release a", "line 3: frame 4 comes after frame 5"},
         {"1 press a b", "line 1: expected"},
         {"1 press <Pointer>/press 3", "line 1: expected"},
@@ -81,6 +84,7 @@ TEST(InputReplayTest, PointerEventsKeepTheirPositionThroughTheText) {
         {"7 press <Pointer>/press 12.5 -3.25", {12.5f, -3.25f}},
         {"7 press <Pointer>/press 0.1 959.9", {0.1f, 959.9f}},
         {"7 press <Pointer>/press 1e2 5E-1", {100, 0.5f}},
+        {"7 move <Pointer>/position 300 -20", {300, -20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -88,7 +92,7 @@ TEST(InputReplayTest, PointerEventsKeepTheirPositionThroughTheText) {
         ASSERT_EQ(replay.events.size(), 1u);
         ASSERT_TRUE(replay.events[0].position.has_value());
         EXPECT_EQ(*replay.events[0].position, c.position);
-        EXPECT_EQ(replay.events[0].control, "<Pointer>/press");
+        EXPECT_TRUE(replay.events[0].control.starts_with("<Pointer>/"));
         // Written back and read again, the value is the same to the bit.
         EXPECT_EQ(InputReplay::Parse(replay.ToText()).events, replay.events) << replay.ToText();
     }
@@ -200,8 +204,9 @@ TEST(InputReplayTest, ARecordedPointerRunReplaysAtItsOwnPositionsWithoutDoubledF
     EXPECT_EQ(live, (std::vector<std::string>{"down@2 10,20", "flap@2 10,20", "up@2 30,40",
                                               "flap-up@2 30,40", "down@5 50,60", "flap@5 50,60",
                                               "up@7 70,80", "flap-up@7 70,80"}));
-    ASSERT_EQ(recorded.size(), 4u) << "the pointer's edges only: the route makes the flaps";
-    EXPECT_EQ(recorded[1], InputEventRecord(2, false, "<Pointer>/press", Vector2(30, 40)));
+    ASSERT_EQ(recorded.size(), 5u) << "the pointer's edges and its drag: the route makes the flaps";
+    EXPECT_EQ(recorded[1], InputEventRecord(2, true, "<Pointer>/position", Vector2(99, 99)));
+    EXPECT_EQ(recorded[2], InputEventRecord(2, false, "<Pointer>/press", Vector2(30, 40)));
 
     std::vector<std::string> replayed;
     {
@@ -209,6 +214,54 @@ TEST(InputReplayTest, ARecordedPointerRunReplaysAtItsOwnPositionsWithoutDoubledF
         InputSystem::PlayReplay(InputReplay::Parse(InputReplay{recorded}.ToText()));
         replayed = RunPointer([](int) {});
     }
+    EXPECT_EQ(replayed, live);
+}
+
+TEST(InputReplayTest, ADragIsRecordedWhileThePointerIsHeldAndReplaysAlongItsPath) {
+    LogCapture log;
+    auto feed = [](int frame) {
+        if (frame == 1)
+            InputSystem::QueuePointerMove(Vector2{1, 1});  // hovering: not a drag
+        if (frame == 2)
+            InputSystem::QueuePointerPress({10, 10});
+        if (frame >= 3 && frame <= 5)
+            InputSystem::QueuePointerMove(Vector2{10.0f + 10 * frame, 10});
+        if (frame == 6)
+            InputSystem::QueuePointerRelease({70, 10});
+        if (frame == 7)
+            InputSystem::QueuePointerMove(Vector2{99, 99});  // after the release: not a drag
+    };
+    auto path = [](const std::function<void(int)>& input) {
+        std::vector<std::string> positions;
+        for (int frame = 0; frame < 9; ++frame) {
+            input(frame);
+            Engine::Current().Step();
+            const Vector2 at = InputSystem::pointerPosition();
+            positions.push_back(InputReplay::FormatCoordinate(at.x));
+        }
+        return positions;
+    };
+    std::vector<std::string> live;
+    std::string text;
+    {
+        Engine engine(Settings());
+        InputSystem::StartRecording();
+        live = path(feed);
+        text = InputReplay{InputSystem::recording()}.ToText();
+    }
+    EXPECT_EQ(text,
+              "2 press <Pointer>/press 10 10\n3 move <Pointer>/position 40 10\n"
+              "4 move <Pointer>/position 50 10\n5 move <Pointer>/position 60 10\n"
+              "6 release <Pointer>/press 70 10\n");
+    std::vector<std::string> replayed;
+    {
+        Engine engine(Settings());
+        InputSystem::PlayReplay(InputReplay::Parse(text));
+        replayed = path([](int) {});
+    }
+    // The hover before the press and the move after the release are not part of the drag.
+    live[1] = "0";
+    live[7] = live[8] = "70";
     EXPECT_EQ(replayed, live);
 }
 
