@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/UIScreenBuilders.h"
+#include "scenes/ui/screens2/Screens2.h"
 #include "ui/screens/GameScreenUIController.h"
 
 namespace tovrin {
@@ -54,6 +55,7 @@ LevelProgressStar& MakeStar(engine::Transform& parent, int index) {
     engine::GameObject& object =
         uibuild::Rect("Star", parent, RectTransformDef::Point({x, 0.5f}, {84, 84}, {-20, 0}));
     auto& star = object.AddComponent<LevelProgressStar>();
+    star.ActivationAudio_ = GameAudioIds::STAR;
     star.BackgroundGraphic_ =
         &uibuild::TintedStar("Background", object.transform(), RectTransformDef::Stretch());
     star.CountLabel_ = &uibuild::ShadedLabel("Count", object.transform(),

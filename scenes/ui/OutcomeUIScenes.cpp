@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/ui/UIBuild.h"
 #include "scenes/ui/UIScreenBuilders.h"
+#include "scenes/ui/screens2/Screens2.h"
 #include "ui/screens/GameOverUIController.h"
 #include "ui/screens/GameWonUIController.h"
 #include "ui/screens/ScreenText.h"
@@ -150,6 +151,7 @@ void BuildGameWonUIScene(engine::Scene& /*scene*/) {
                          GameWonUIController::TAG_NEXT_LEVEL, kButtonSprite,
                          ScreenText::Localize("win_screen/next_level"));
     uibuild::CaptionSize(*won.NextLevelButton_, 56);
+    won.GameplayMusic_ = GameAudioIds::GAMEPLAY_MUSIC;
     won.CollectElements();
 }
 

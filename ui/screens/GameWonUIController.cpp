@@ -9,6 +9,7 @@
 #include "gameplay/flow/LevelStateController.h"
 #include "progress/rewards/RewardSystem.h"
 #include "remote/config/EnableFeatureConfigValue.h"
+#include "ui/audio/AudioSystem.h"
 #include "ui/flow/UIEvents.h"
 #include "ui/screens/NumberTween.h"
 #include "ui/screens/ScreenText.h"
@@ -104,14 +105,21 @@ void GameWonUIController::SetupBonusButton() {
 }
 
 void GameWonUIController::OnNextLevelClicked(UIButton& /*button*/) {
-    // The gameplay music would start here once the game has an audio system.
+    PlayGameplayMusic();
     GameWonUIEvents::NextLevelButtonClicked.Invoke();
 }
 
 void GameWonUIController::OnBonusResult(const std::string& /*source*/, bool shouldBeRewarded) {
+    // The music comes back whether or not the video paid out.
+    PlayGameplayMusic();
     if (!shouldBeRewarded)
         return;
     GameWonUIEvents::BonusRewardEvent.Invoke(RewardManager::WinBonusAmount());
+}
+
+void GameWonUIController::PlayGameplayMusic() const {
+    if (!GameplayMusic_.empty())
+        AudioSystem::Play(GameplayMusic_);
 }
 
 }  // namespace tovrin

@@ -65,6 +65,7 @@ class GameWonUIController : public UIController {
     void SetupBonusButton();
     void OnNextLevelClicked(UIButton& button);
     void OnBonusResult(const std::string& source, bool shouldBeRewarded);
+    void PlayGameplayMusic() const;
 
     engine::Tween rewardCount_;
     engine::ListenerToken bonusToken_ = 0;

@@ -6,6 +6,7 @@
 #include "gameplay/flow/Level.h"
 #include "gameplay/scoring/ScoreManager.h"
 #include "remote/config/EnableFeatureConfigValue.h"
+#include "ui/audio/AudioSystem.h"
 
 namespace tovrin {
 
@@ -33,7 +34,8 @@ void LevelProgressStar::SetActive(bool isActive) {
         background->SetColor(isActive ? ActiveColor_.WithAlpha(ACTIVE_GRAPHICS_FILL)
                                       : engine::Color::white().WithAlpha(INACTIVE_GRAPHICS_FILL));
     }
-    // The activation sound needs the audio system, which the game does not have yet.
+    if (isActive && !ActivationAudio_.empty())
+        AudioSystem::Play(ActivationAudio_);
 }
 
 void LevelProgressStar::SetStarText(const std::string& text) {

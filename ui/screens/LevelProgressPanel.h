@@ -51,7 +51,7 @@ class LevelProgressStar : public BehaviorBase {
 
     engine::Ref<UIImage> BackgroundGraphic_;
     engine::Ref<UILabel> CountLabel_;
-    /// Played when the star lights up (nothing while the game has no audio system).
+    /// Played through the audio system each time the star is lit.
     std::string ActivationAudio_;
     engine::Color ActiveColor_ = engine::Color::white();
 

@@ -27,6 +27,7 @@
 #include "ui/audio/AudioSystem.h"
 #include "ui/audio/PlayAudioBase.h"
 #include "ui/audio/SettingsManager.h"
+#include "ui/screens/LevelProgressPanel.h"
 
 namespace tovrin::test {
 namespace {
@@ -227,6 +228,20 @@ TEST_F(AudioSystemTest, TheBirdsSoundsPlayOnTheEffectSourceSoTheSoundsSwitchMute
         engine::DestroyImmediate(audio.gameObject());
         SingletonMap::Clear();
     }
+}
+
+TEST_F(AudioSystemTest, AProgressStarPlaysItsSoundWhenLitAndNotWhenDimmed) {
+    AudioSystem& audio = MakeAudioSystem();
+    engine::GameObject& object = engine::GameObject::Create("Star");
+    auto& star = object.AddComponent<LevelProgressStar>();
+    star.ActivationAudio_ = GameAudioIds::STAR;
+
+    star.SetActive(false);
+    EXPECT_FALSE(audio.EffectSource_->isPlaying()) << "dimming is silent";
+    star.SetActive(true);
+    EXPECT_TRUE(audio.EffectSource_->isPlaying());
+    EXPECT_FALSE(audio.MusicSource_->isPlaying()) << "an effect, not music";
+    EXPECT_FALSE(log_.Contains("No audio definition")) << "the star sound is one of the game's";
 }
 
 }  // namespace
