@@ -181,9 +181,16 @@ int App::RunGame(const AppOptions& options) {
         engine.Start();
         gameplay.OnEngineStarted();
         while (FramesLeft(options, recorder) && !stopRequested && !engine.QuitRequested()) {
-            if (window && !window->PollEvents())
-                break;
-            engine.Step();
+            if (window) {
+                if (!window->RunFrame(engine))
+                    break;
+                if (window->paused()) {
+                    window->WaitForNextFrame(engine::Application::targetFrameRate());
+                    continue;
+                }
+            } else {
+                engine.Step();
+            }
             recorder.CountFrame();
             if (target)
                 screenshotsSaved =

@@ -87,8 +87,19 @@ bool GameWindow::PollEvents() {
 bool GameWindow::RunFrame(engine::Engine& engine) {
     if (!PollEvents())
         return false;
-    engine.Step();
+    FollowVisibility(engine);
+    if (!paused_)
+        engine.Step();
     return true;
+}
+
+void GameWindow::FollowVisibility(engine::Engine& engine) {
+    const Uint32 flags = SDL_GetWindowFlags(window_->sdlWindow());
+    const bool away = (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (away == paused_)
+        return;
+    paused_ = away;
+    engine.SimulatePause(away);
 }
 
 void GameWindow::WaitForNextFrame(int targetFrameRate) {

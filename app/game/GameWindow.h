@@ -42,19 +42,28 @@ class GameWindow {
     bool PollEvents();
     /// One frame of a windowed run: the pending input, then the engine's step (which draws
     /// and presents through a Renderer attached to the engine). False once the window was
-    /// asked to close (the step is not run then).
+    /// asked to close (the step is not run then). While the window is minimised or hidden the
+    /// game is paused, as a phone pauses a game in the background: the engine hears
+    /// OnApplicationPause and no step runs until the window shows again.
     bool RunFrame(engine::Engine& engine);
+    /// True while RunFrame holds the game paused (the window is minimised or hidden).
+    bool paused() const { return paused_; }
     /// Sleeps the rest of the frame for the given frames per second (-1: a 60 Hz default).
     void WaitForNextFrame(int targetFrameRate);
 
     /// Where the renderer draws; presenting shows it in the window.
     engine::RenderTarget& target() { return *window_; }
+    /// The window itself (to move, hide or resize it).
+    engine::Window& window() { return *window_; }
 
   private:
     explicit GameWindow(std::unique_ptr<engine::Window> window);
+    /// Pauses or resumes the engine when the window went away or came back.
+    void FollowVisibility(engine::Engine& engine);
 
     std::unique_ptr<engine::Window> window_;
     unsigned long long frameStartTicks_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace tovrin::app
