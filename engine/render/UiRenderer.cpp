@@ -64,22 +64,7 @@ int UiRenderer::DrawCanvas(Canvas& canvas) {
             target = selectable->GetComponent<Graphic>();
         if (!target)
             continue;
-        Color tint = Color::white();
-        switch (selectable->currentSelectionState()) {
-            case SelectionState::Highlighted:
-                tint = {0.96f, 0.96f, 0.96f, 1.0f};
-                break;
-            case SelectionState::Pressed:
-                tint = {0.78f, 0.78f, 0.78f, 1.0f};
-                break;
-            case SelectionState::Disabled:
-                tint = {0.78f, 0.78f, 0.78f, 0.5f};
-                break;
-            case SelectionState::Selected:  // no keyboard focus on a phone: looks normal
-            case SelectionState::Normal:
-                break;
-        }
-        tints_.push_back({target, tint});
+        tints_.push_back({target, selectable->stateTint()});
     }
     return DrawTree(canvas.gameObject(), canvas, canvas.rootCanvas().scaleFactor());
 }

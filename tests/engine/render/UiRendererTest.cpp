@@ -261,6 +261,22 @@ TEST_F(UiRenderTest, APressedButtonIsTintedDarkerAndADisabledOneFaded) {
     EXPECT_TRUE(Near(Frame().At(270, 480), {99, 99, 227, 255})) << Frame().At(270, 480);
 }
 
+TEST_F(UiRenderTest, AButtonIsDrawnWithTheColoursItsStatesAreGiven) {
+    GameObject& canvas = MakeCanvas("Canvas");
+    Image& image = MakeImage(canvas.transform(), RectTransformDef::Point({0.5f, 0.5f}, {400, 200}),
+                             {.color = Color::white()});
+    Button& button = image.gameObject().AddComponent<Button>();
+    SelectableColors colors;
+    colors.normal = {1.0f, 0.5f, 0.5f, 1.0f};
+    colors.pressed = {0.5f, 1.0f, 0.5f, 1.0f};
+    button.SetColors(colors);
+    engine->Step();
+    EXPECT_TRUE(Near(Frame().At(270, 480), {255, 128, 128, 255})) << Frame().At(270, 480);
+    PointerInput::Press(*PointerInput::ScreenCenterOf(image.gameObject()));
+    engine->Step();
+    EXPECT_TRUE(Near(Frame().At(270, 480), {128, 255, 128, 255})) << Frame().At(270, 480);
+}
+
 TEST_F(UiRenderTest, TheGrayscaleMaterialDrawsTheSpriteInGreyTones) {
     SpriteLibrary::Global().Register(
         {.id = "test/red", .width = 4, .height = 4, .paint = [](PixelBuffer& px) {
