@@ -104,8 +104,10 @@ GameplayEnvironment& BuildEnvironment() {
     initializer.CreatePlayerOptions.UsePersistentSkinID = true;
     initializer.CreateLevelBoundsOptions.LevelBoundsPrefab = BoundsTemplates::LevelBounds();
     initializer.CreateLevelBoundsOptions.DeathBoundsPrefab = BoundsTemplates::DeathBounds();
+    initializer.CreateLevelBoundsOptions.CameraVerticalOffset = CameraRig::VIEW_CENTRE_Y;
     initializer.CreateLevelCeilingOptions.SpawnCeiling = true;
     initializer.CreateLevelCeilingOptions.LevelCeilingPrefab = BoundsTemplates::LevelCeiling();
+    initializer.CreateLevelCeilingOptions.OffsetY = CameraRig::CEILING_OFFSET_Y;
 
     auto& user = object.AddComponent<InitializeUser>();
     auto& progress = object.AddComponent<InitializeLevelProgress>();

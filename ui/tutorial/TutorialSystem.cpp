@@ -1,5 +1,11 @@
 #include "ui/tutorial/TutorialSystem.h"
 
+#include <array>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerMovement.h"
 #include "gameplay/player/PlayerPositionTracker.h"
@@ -134,9 +140,16 @@ engine::Routine TutorialSystem::ShowFlapTutorialAfterInterval(
     TutorialSystem* tutorial = self.Get();
     if (!tutorial)
         co_return;
-    if (PlayerMovement* m = movement.Get())
+    PlayerMovement* m = movement.Get();
+    if (m)
         m->Freeze();
     tutorial->ShowHint(tutorial->FlapTutorialTextInstance_, tutorial->FlapTutorialTextTemplate);
+    // Beside the frozen bird, where the player looks (the bird climbs a little with each tap).
+    if (engine::GameObject* hint = tutorial->FlapTutorialTextInstance_.Get(); hint && m) {
+        const engine::Vector3 at = m->transform().position();
+        hint->transform().SetPosition(
+            {at.x + FLAP_HINT_OFFSET_X, at.y + FLAP_HINT_OFFSET_Y, hint->transform().position().z});
+    }
     tutorial->DidFreezeForTutorial_ = true;
     tutorial->DidStartFlapTutorialIntervalTimer_ = false;
 }
@@ -148,6 +161,11 @@ void TutorialSystem::HandleGlideEndForGlideTutorial(PlayerMovement& movement) {
     const float x = tracker ? tracker->PositionX() : 0.0f;
     if (x >= GLIDE_TUTORIAL_DROP_RANGE_MIN && x <= GLIDE_TUTORIAL_DROP_RANGE_MAX)
         return;
+    // A tap released before its glide began would freeze the bird where it was, tap after tap.
+    if (movement.DidUnfreezeFromGlideTutorial || !CanGlideIntoWindow(movement, x)) {
+        movement.DidUnfreezeFromGlideTutorial = false;
+        return;
+    }
     movement.Freeze();
     ShowHint(GlideTutorialTextInstance_, GlideTutorialTextTemplate);
     DidFreezeForTutorial_ = true;
@@ -161,6 +179,44 @@ void TutorialSystem::HandleTapForGlideTutorial(PlayerMovement& movement) {
     movement.DidUnfreezeFromGlideTutorial = true;
     movement.StartGlide();
     DidFreezeForTutorial_ = false;
+}
+
+bool TutorialSystem::CanGlideIntoWindow(const PlayerMovement& movement, float birdX) {
+    if (birdX > GLIDE_TUTORIAL_DROP_RANGE_MAX)
+        return false;  // the glide only goes right
+    const engine::Collider* own = movement.BodyCollider.Get();
+    if (!own || !own->enabled())
+        return true;  // no body in the physics world: nothing can be in its way
+    const engine::Bounds box = own->bounds();
+    const engine::Vector2 centre{box.center.x, box.center.y};
+    // Just inside the bird's outline, so no ray starts on its own edge.
+    const float halfHeight = box.extents().y * 0.8f;
+    // Still on the platform it takes off from (a tap let go before the launch lifted it):
+    // the launch goes on as in play.
+    constexpr float kSupportGap = 0.1f;
+    const engine::RaycastHit2D below =
+        engine::Physics2D::Raycast({centre.x, centre.y - halfHeight}, {0.0f, -1.0f},
+                                   box.extents().y - halfHeight + kSupportGap);
+    if (below && below.collider != own && !below.collider->isTrigger() && below.normal.y > 0.5f)
+        return false;
+    const engine::Vector2 glide{movement.MovementConfiguration.GlidingVelocityX,
+                                movement.MovementConfiguration.GlidingVelocityY};
+    if (glide.x <= 0.0f)
+        return false;
+    const float distance =
+        (GLIDE_TUTORIAL_DROP_RANGE_MIN - birdX) * std::hypot(glide.x, glide.y) / glide.x;
+    // The glide path of the bird's top, middle and bottom up to the window. A platform's side
+    // in it (also one the bird is pushed against) blocks it; a top it would land on does not.
+    const bool hitTriggers = engine::Physics2D::queriesHitTriggers();
+    engine::Physics2D::SetQueriesHitTriggers(false);
+    bool blocked = false;
+    for (const float dy : std::array{halfHeight, 0.0f, -halfHeight}) {
+        const engine::RaycastHit2D hit =
+            engine::Physics2D::Raycast({centre.x, centre.y + dy}, glide, distance);
+        blocked = blocked || (hit && hit.collider != own && hit.normal.x < -0.5f);
+    }
+    engine::Physics2D::SetQueriesHitTriggers(hitTriggers);
+    return !blocked;
 }
 
 void TutorialSystem::ShowHint(engine::Ref<engine::GameObject>& instance,

@@ -4,8 +4,13 @@
 //   flap lesson (level 1): after each tap the bird flies on for 0.5 s, then freezes in the air
 //       with the "tap" hint until the next tap, up to FLAP_TUTORIAL_BOUNCE_COUNT times; the
 //       first successful landing ends the lesson
-//   glide lesson: the next tap glides; letting go outside x in [15, 17] freezes the bird with
+//   glide lesson: the next tap glides; letting go short of x in [15, 17] freezes the bird with
 //       the glide hint until the next tap; the next successful landing ends the lesson
+//
+// The glide freeze only holds a bird that can still glide into the window: one let go past
+// it, one whose glide path there is blocked by a platform (or that is pushed against one), and
+// one whose tap ended before its glide began are let go to fall, land or die as in play. So no
+// series of taps and holds keeps the bird in the air for good.
 //
 // It lives on the gameplay manager's object; the gameplay manager calls OnLevelLoaded and
 // OnPlatformLanded, the player controller calls the handlers it finds in its tutorial hooks.
@@ -38,6 +43,9 @@ class TutorialSystem : public BehaviorBase {
     static constexpr float GLIDE_TUTORIAL_DROP_RANGE_MIN = 15.0f;
     static constexpr float GLIDE_TUTORIAL_DROP_RANGE_MAX = 17.0f;
     static constexpr int TUTORIAL_LEVEL_ID = 1;
+    /// The tap hint shows beside the frozen bird, this far to its right and above it.
+    static constexpr float FLAP_HINT_OFFSET_X = 1.2f;
+    static constexpr float FLAP_HINT_OFFSET_Y = 0.6f;
 
     /// Fired when the glide lesson ends (the player controller clears its glide flag).
     const SubscriberList<>& DidGlideTutorialEnd() const { return DidGlideTutorialEnd_; }
@@ -82,6 +90,8 @@ class TutorialSystem : public BehaviorBase {
     void EndFlapTutorial();
     void EndGlideTutorial();
     void ShowHint(engine::Ref<engine::GameObject>& instance, const engine::Template& hint);
+    /// Whether a glide from where the bird is can still reach the glide window.
+    static bool CanGlideIntoWindow(const PlayerMovement& movement, float birdX);
     static void HideHint(const engine::Ref<engine::GameObject>& instance);
     void SetFlapHook(bool on);
     void SetGlideHooks(bool on);

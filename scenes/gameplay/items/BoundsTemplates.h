@@ -8,8 +8,8 @@
 // half a slot ahead of the last landed platform, so the frame's left edge lies 10.75 behind
 // that platform and its right edge 14.75 ahead of it (past the platform after next): the first
 // level's flap lesson carries the bird about 13 units before it comes down. The frame's top
-// lies a unit above the ceiling (at the top of the view), so a bird that flies up against the
-// ceiling is stopped there, not killed.
+// lies above the ceiling (the ceiling sits just below the game screen's top bar), so a bird
+// that flies up against the ceiling is stopped there, not killed.
 
 #include "engine/core/Template.h"
 

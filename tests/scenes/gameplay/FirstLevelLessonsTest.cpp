@@ -50,6 +50,9 @@ constexpr float kGlideLetGoX = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN + 0
 constexpr float kLetGoBeforeSlot = 1.0f;
 constexpr float kSlotSpacing = 4.0f;
 constexpr int kMaxFrames = 60 * 90;
+/// However the glide lesson is played, it is over within this (a restart after a death
+/// included).
+constexpr int kGlideLessonFrameLimit = 60 * 20;
 
 struct Outcome {
     int FlapHints = 0;
@@ -58,6 +61,8 @@ struct Outcome {
     bool FlapLessonPassed = false;
     bool GlideLessonPassed = false;
     bool Won = false;
+    /// Frames from the end of the flap lesson to the end of the glide lesson.
+    int GlideLessonFrames = 0;
     std::string Trace;
 };
 
@@ -111,6 +116,14 @@ class HintFollowingPlayer {
 
   private:
     static bool Shown(const engine::GameObject* hint) { return hint && hint->activeSelf(); }
+    static std::string HintPlace(const engine::GameObject* hint) {
+        if (!Shown(hint))
+            return "";
+        std::ostringstream at;
+        at << " at (" << hint->transform().position().x << ", " << hint->transform().position().y
+           << ")";
+        return at.str();
+    }
 
     void Watch(std::int64_t frame, const TutorialSystem& tutorial, const PlayerController& bird,
                const GameplayManager& manager) {
@@ -132,6 +145,8 @@ class HintFollowingPlayer {
         if (outcome_.FlapLessonPassed && !tutorial.IsFlapTutorialEnabled() &&
             !tutorial.IsGlideTutorialEnabled())
             outcome_.GlideLessonPassed = true;
+        if (outcome_.FlapLessonPassed && !outcome_.GlideLessonPassed)
+            ++outcome_.GlideLessonFrames;
         outcome_.Won = outcome_.Won || manager.GameState() == GameState::GameComplete;
         const engine::Vector3 at = bird.transform().position();
         if (frame % 10 == 0 || bird.IsDead() != deadWas_) {
@@ -139,7 +154,8 @@ class HintFollowingPlayer {
             line << "frame " << frame << " bird (" << at.x << ", " << at.y << ")"
                  << (bird.IsGrounded ? " grounded" : "") << (bird.IsDead() ? " dead" : "")
                  << (flapHint ? " tap-hint" : "") << (glideHint ? " glide-hint" : "")
-                 << (held_ ? " held" : "") << "\n";
+                 << HintPlace(tutorial.FlapTutorialText())
+                 << HintPlace(tutorial.GlideTutorialText()) << (held_ ? " held" : "") << "\n";
             outcome_.Trace += line.str();
         }
     }
@@ -250,17 +266,27 @@ TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWit
         int reactionFrames;
         float firstGlideLetGoX;
         bool tapsInGlideLesson;
-        /// Glide hints the player sees; -1: at least one.
+        /// Glide hints the player sees; -1: any number.
         int glideHints;
+        /// Lives the player may lose in the glide lesson.
+        int deaths;
     };
     // Quick and slow players (the frozen bird waits, but each reaction puts the taps at
     // another phase of the physics steps); one lets the first glide go too early, sees the
-    // glide hint and holds again; one only ever taps, also in the glide lesson, where each
-    // tap glides the frozen bird a little further until a tap ends over the glide window.
+    // glide hint and holds again; one only ever taps, also in the glide lesson, where a quick
+    // tap from the platform is a launch as in play that lands on the next platform. Then the
+    // players who get it wrong: one holds far past the glide window (the bird is let go and
+    // falls to the platform below it or past it), one lets go long before it and holds again.
+    // Whatever they do, each gets out of the glide lesson in a bounded time.
     const float early = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN - 1.0f;
-    const Row rows[] = {{6, kGlideLetGoX, false, 0},  {18, kGlideLetGoX, false, 0},
-                        {31, kGlideLetGoX, false, 0}, {45, kGlideLetGoX, false, 0},
-                        {18, early, false, 1},        {18, kGlideLetGoX, true, -1}};
+    const float muchTooEarly = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN - 3.0f;
+    const float late = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MAX + 1.0f;
+    const float muchTooLate = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MAX + 4.0f;
+    const Row rows[] = {{6, kGlideLetGoX, false, 0, 0},   {18, kGlideLetGoX, false, 0, 0},
+                        {31, kGlideLetGoX, false, 0, 0},  {45, kGlideLetGoX, false, 0, 0},
+                        {18, early, false, 1, 0},         {18, kGlideLetGoX, true, 0, 0},
+                        {18, muchTooEarly, false, -1, 1}, {6, late, false, 0, 1},
+                        {18, muchTooLate, false, 0, 1},   {45, muchTooLate, true, -1, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message()
                      << "reaction " << row.reactionFrames << " frames, "
@@ -270,14 +296,15 @@ TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWit
             row.reactionFrames, row.firstGlideLetGoX, row.tapsInGlideLesson);
         const std::string trace =
             std::getenv("TOVRIN_LESSON_TRACE") ? outcome.Trace : std::string();
+        if (std::getenv("TOVRIN_LESSON_TRACE_ALL"))
+            std::cout << trace;
         EXPECT_EQ(outcome.FlapHints, TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT) << trace;
         EXPECT_TRUE(outcome.FlapLessonPassed) << trace;
-        if (row.glideHints < 0)
-            EXPECT_GE(outcome.GlideHints, 1) << trace;
-        else
+        if (row.glideHints >= 0)
             EXPECT_EQ(outcome.GlideHints, row.glideHints) << trace;
         EXPECT_TRUE(outcome.GlideLessonPassed) << trace;
-        EXPECT_EQ(outcome.Deaths, 0) << trace;
+        EXPECT_LE(outcome.Deaths, row.deaths) << trace;
+        EXPECT_LE(outcome.GlideLessonFrames, kGlideLessonFrameLimit) << trace;
         EXPECT_TRUE(outcome.Won) << trace;
     }
 }

@@ -140,8 +140,9 @@ TEST_F(TutorialSystemTest, LettingGoOfAGlideOutsideTheTargetFreezesTheBirdWithTh
         float x;
         bool frozen;
     };
-    const Case cases[] = {
-        {16.0f, false}, {15.0f, false}, {17.0f, false}, {14.0f, true}, {17.5f, true}};
+    // Past the window the glide cannot take the bird back: it is let go to fall.
+    const Case cases[] = {{16.0f, false}, {15.0f, false}, {17.0f, false},
+                          {14.0f, true},  {3.0f, true},   {17.5f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "let go at x = " << c.x);
         GlideEndAt(c.x);
@@ -178,8 +179,11 @@ TEST_F(TutorialSystemTest, TheHintsSitWhereTheirLessonNeedsThem) {
     Tap();
     StepSeconds(0.6f);
     ASSERT_TRUE(FlapHintShown());
+    // Beside the frozen bird.
+    const engine::Vector3 birdAt = bird->transform().position();
     EXPECT_EQ(tutorial->FlapTutorialText()->transform().position(),
-              engine::Vector3(4.3f, 9.0f, 0.0f));
+              engine::Vector3(birdAt.x + TutorialSystem::FLAP_HINT_OFFSET_X,
+                              birdAt.y + TutorialSystem::FLAP_HINT_OFFSET_Y, 0.0f));
     tutorial->OnPlatformLanded(PlatformLandedState::Success);
     EXPECT_EQ(tutorial->TutorialTextPosition(), engine::Vector3(15.0f, 9.0f, 0.0f));
     GlideEndAt(3.0f);
