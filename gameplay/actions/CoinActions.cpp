@@ -17,6 +17,9 @@ engine::Routine CoinItemCollectedAction::ExecuteAction(engine::Ref<engine::GameO
         SetResult(false);
         co_return;
     }
+    if (const engine::GameObject* owner = Owner.Get();
+        owner && !GameplayLinks::CollectCoinOnce(*owner))
+        co_return;
     GameplayLinks::AddStarCollected(item->StarReward);
     CoinItemCollectedEvent::NotifyObservers(Owner.Get(), item->StarReward);
 }
@@ -33,6 +36,12 @@ void CoinItemHitAction::InitImpl() {
 
 engine::Routine CoinItemHitAction::ExecuteAction(engine::Ref<engine::GameObject> other) {
     engine::GameObject* owner = Owner.Get();
+    if (owner && !GameplayLinks::CollectCoinOnce(*owner)) {
+        // Taken before in this run: it only leaves, paying nothing again.
+        DespawnPoolable.Execute(owner, other.Get());
+        SetResult(true);
+        co_return;
+    }
     if (IncreaseUserCoinOnHit) {
         IncreaseUserCoin.Amount = RewardConfigValue::GetCoinHitRewardAmount();
         IncreaseUserCoin.Execute(owner, other.Get());

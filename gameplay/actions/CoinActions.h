@@ -9,7 +9,7 @@
 namespace tovrin {
 
 /// Adds the coin's StarReward to the level's collected coins and raises CoinItemCollectedEvent
-/// with the coin. Result false without a coin item.
+/// with the coin; a coin the run took before does nothing. Result false without a coin item.
 class CoinItemCollectedAction : public ActionBase {
   public:
     engine::Ref<CoinLevelItem> Item;
@@ -20,7 +20,8 @@ class CoinItemCollectedAction : public ActionBase {
 };
 
 /// The whole pickup of a coin item: optionally its coins ("CoinHitRewardAmount"), then its
-/// sound, its return to the pool, the collected-coin count and the event, in this order.
+/// sound, its return to the pool, the collected-coin count and the event, in this order. A
+/// coin the run took before (put back by a restart's rebuilt window) only returns to its pool.
 /// Result true.
 class CoinItemHitAction : public ActionBase {
   public:

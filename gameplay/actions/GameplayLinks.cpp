@@ -3,6 +3,7 @@
 #include "frame/Singleton.h"
 #include "gameplay/camera/VibrationSystem.h"
 #include "gameplay/environment/GameplayEnvironment.h"
+#include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/GameplayUtility.h"
 #include "gameplay/flow/LevelCompleteHandler.h"
 #include "gameplay/level/LevelBounds.h"
@@ -22,6 +23,11 @@ bool GameplayLinks::GiveCoins(std::int32_t amount, std::string_view rewardSource
         return false;
     RewardManager::GiveCoins(amount, rewardSource, writeToDisk);
     return true;
+}
+
+bool GameplayLinks::CollectCoinOnce(const engine::GameObject& coin) {
+    const engine::Vector3 place = coin.transform().position();
+    return GameSessionManager::CollectCoinAt(place.x, place.y);
 }
 
 void GameplayLinks::AddStarCollected(std::int32_t amount) {

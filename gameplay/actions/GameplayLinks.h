@@ -39,6 +39,9 @@ class GameplayLinks {
     static void PlayAudio(std::string_view audioName);
     /// Vibrates when the "Vibration" switch and the player's vibration setting are on.
     static void Vibrate(std::int64_t milliseconds);
+    /// Notes the coin `coin` as taken in the running run; false when the run took it before
+    /// (a restart puts the coins of the rebuilt window back; each pays once per run).
+    static bool CollectCoinOnce(const engine::GameObject& coin);
     /// The level bounds of the game scene, or nullptr.
     static LevelBounds* FindLevelBounds();
 

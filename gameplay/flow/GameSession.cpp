@@ -1,5 +1,9 @@
 #include "gameplay/flow/GameSession.h"
 
+#include <cmath>
+#include <set>
+#include <utility>
+
 #include "progress/DateTime.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/user/UserManager.h"
@@ -7,9 +11,20 @@
 namespace tovrin {
 namespace {
 
+/// A coin's place in hundredths of a world unit (coins stand still; a rebuilt window puts
+/// each one back where it was).
+using CoinPlace = std::pair<std::int64_t, std::int64_t>;
+
+CoinPlace PlaceOf(float x, float y) {
+    return {std::llround(static_cast<double>(x) * 100.0),
+            std::llround(static_cast<double>(y) * 100.0)};
+}
+
 struct SessionState {
     std::optional<GameSession> running;
     std::optional<GameSession> lastStopped;
+    /// The coins the running session took.
+    std::set<CoinPlace> collectedCoins;
 };
 
 SessionState& State() {
@@ -56,6 +71,7 @@ GameSession& GameSessionManager::StartNewSession(std::string_view sessionID,
     session.RemainingLifeCount = remainingLifeCount;
     session.PlatformCount = platformCount;
     State().running = std::move(session);
+    State().collectedCoins.clear();
     return *State().running;
 }
 
@@ -68,6 +84,7 @@ void GameSessionManager::StopCurrentSession() {
     UserManager::UpdateUserData(
         [landings](UserData& user) { user.IncreaseTotalLandingCount(landings); });
     State().lastStopped = std::move(State().running);
+    State().collectedCoins.clear();
     State().running.reset();
 }
 
@@ -101,6 +118,16 @@ bool GameSessionManager::OnPlayerDeath() {
 
 const std::optional<GameSession>& GameSessionManager::LastStoppedSession() {
     return State().lastStopped;
+}
+
+bool GameSessionManager::CollectCoinAt(float x, float y) {
+    if (!IsRunning())
+        return true;
+    return State().collectedCoins.insert(PlaceOf(x, y)).second;
+}
+
+bool GameSessionManager::IsCoinCollectedAt(float x, float y) {
+    return IsRunning() && State().collectedCoins.contains(PlaceOf(x, y));
 }
 
 void GameSessionManager::ResetForTests() {

@@ -57,6 +57,12 @@ class GameSessionManager {
     static void OnPlayerBounce();
     /// Copies the attempt's lives left into the session; true when none are left.
     static bool OnPlayerDeath();
+    /// Notes a coin taken at (x, y) in the running session; false when the run took the
+    /// coin of that place before (a restart rebuilds the level window, coins included, and a
+    /// coin pays once per run). True without a session.
+    static bool CollectCoinAt(float x, float y);
+    /// Whether the running session took the coin of (x, y) already.
+    static bool IsCoinCollectedAt(float x, float y);
 
     /// The last session stopped (its record as it ended), for the run summary and tests.
     static const std::optional<GameSession>& LastStoppedSession();

@@ -5,8 +5,10 @@
 #include <optional>
 
 #include "frame/AppLaunchTransitionUIController.h"
+#include "frame/Poolable.h"
 #include "frame/QoDebug.h"
 #include "frame/Singleton.h"
+#include "gameplay/actions/CoinLevelItem.h"
 #include "gameplay/camera/CameraHelper.h"
 #include "gameplay/camera/VirtualCameraController.h"
 #include "gameplay/environment/GameConfiguration.h"
@@ -46,11 +48,25 @@ std::int32_t AttemptWorldID() {
     return attempt ? attempt->WorldID() : 0;
 }
 
+/// A restart rebuilds the window with its coins: the ones this run took already leave again.
+void RemoveCoinsTakenInThisRun() {
+    for (CoinLevelItem* coin : engine::FindObjectsOfType<CoinLevelItem>()) {
+        const engine::Vector3 place = coin->transform().position();
+        if (!GameSessionManager::IsCoinCollectedAt(place.x, place.y))
+            continue;
+        if (Poolable* poolable = coin->GetComponent<Poolable>())
+            poolable->Despawn();
+    }
+}
+
 /// The bird on its platform: revived, followed by the camera, and the game screen shown.
 void PlacePlayer(PlayerController& player, engine::Vector2 position) {
+    player.StopReactivation();
     player.transform().SetLocalPosition({position.x, position.y, 0.0f});
     player.transform().SetLocalRotation(0.0f);
     player.Revive();
+    // A reset whose placement was dropped above left the physics off.
+    player.EnablePhysicsSimulation();
     // A bird that was not dead keeps its input off until the start delay has passed, so the
     // tap that started the game does not launch it.
     if (!player.InputController || !player.InputController->enabled())
@@ -166,6 +182,8 @@ void GameStartHandler::BuildChosenLevel(std::int32_t worldID, std::int32_t level
             levels->LoadDefaultLevelWithId(worldID, levelID, hardStart, didRevive);
         }
         levels->GenerateInitialPlatforms(startIndex, didRevive, false);
+        if (didRevive)
+            RemoveCoinsTakenInThisRun();
     } catch (const std::exception& error) {
         AbandonStart(error.what());
         if (auto* cover = Singleton::GetInstance<AppLaunchTransitionUIController>())
@@ -210,6 +228,11 @@ void GameStartHandler::SetupWorldBackground(std::int32_t worldID) {
     // A background already shown never completes its command: it runs on a list of its own.
     handler->backgroundRunner_.Run(
         {std::make_shared<CreateParallaxBackgroundCommand>(world->Background)});
+}
+
+void GameStartHandler::SetupMainScreenBackground() {
+    if (const LevelProgressDataPtr offered = LevelProgressManager::LastUnlockedLevel(false))
+        SetupWorldBackground(offered->WorldID());
 }
 
 void GameStartHandler::SetupPlayerForGameStart(engine::Vector2 position) {

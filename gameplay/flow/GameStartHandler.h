@@ -42,6 +42,9 @@ class GameStartHandler : public BehaviorBase {
     static void StartRandomModeGame();
     /// Runs the world's parallax background when it has one.
     static void SetupWorldBackground(std::int32_t worldID);
+    /// Runs the background of the world of the level the main screen offers (the last
+    /// unlocked one), for a return to the main screen from a level of another world.
+    static void SetupMainScreenBackground();
     /// Places the bird at `position` with the skin of the life in use, then swaps to Game.
     static void SetupPlayerForGameStart(engine::Vector2 position);
     /// The life in use: the attempt's max life minus the session's lives left.

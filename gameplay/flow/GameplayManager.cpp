@@ -11,6 +11,7 @@
 #include "gameplay/camera/VibrationSystem.h"
 #include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/environment/GameplayEnvironment.h"
+#include "gameplay/flow/GameStartHandler.h"
 #include "gameplay/flow/LevelCompleteEvent.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/flow/LevelLoadedEvent.h"
@@ -184,7 +185,11 @@ void GameplayManager::HandlePlatformLanded(PlatformLandedEvent& event) {
 }
 
 void GameplayManager::HandleStarCollected(CoinItemCollectedEvent& event) {
-    LevelStateController::OnCoinCollected();
+    // A coin after the win (the goal's own perfect-landing bonus may come after it) has no
+    // level score to join: the win banked the landings and cleared the level score, and a
+    // point added now would show a lower total at the goal and carry into the next level.
+    if (GameState_ != ::tovrin::GameState::GameComplete)
+        LevelStateController::OnCoinCollected();
     // The perfect-landing bonus is sent by the bird; coin items send themselves.
     if (const engine::GameObject* sender = event.Sender.Get();
         !sender || !sender->GetComponent<PlayerController>())
@@ -272,8 +277,12 @@ void GameplayManager::HandleLevelQuit() {
     CameraHelper::SetSmoothness(0.0f);
     CameraHelper::EnableHorizontalFollow(true);
     if (auto* cover = Singleton::GetInstance<AppLaunchTransitionUIController>()) {
-        cover->StartFadeForGameScreenTransition([] { ResetGameHandler::QuitLevelToMain(); });
+        cover->StartFadeForGameScreenTransition([] {
+            GameStartHandler::SetupMainScreenBackground();
+            ResetGameHandler::QuitLevelToMain();
+        });
     } else {
+        GameStartHandler::SetupMainScreenBackground();
         ResetGameHandler::QuitLevelToMain();
     }
     ShowPreviewPlatform(true);

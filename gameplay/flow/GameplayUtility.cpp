@@ -26,6 +26,13 @@ void StartRestartRoutine() {
 }  // namespace
 
 bool GameplayUtility::OnPlayerDeath(PlayerController* player, engine::Vector3 deathFxPosition) {
+    // Without a run (the main screen and the screens over it) there is no level to restart
+    // and no life to lose: the bird goes back to its preview place and the camera stays.
+    if (!GameSessionManager::IsRunning()) {
+        if (player && !player->IsDead())
+            player->ResetObject(true);
+        return false;
+    }
     CameraHelper::SetFollow(nullptr);
     CameraHelper::EnableHorizontalFollow(false);
     if (!player || player->IsDead())

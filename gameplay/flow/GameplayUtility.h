@@ -23,7 +23,8 @@ class GameplayUtility {
     GameplayUtility() = delete;
 
     /// The bird dies at `deathFxPosition` (spikes, the death zone, a failed landing). False
-    /// without a bird or when it is dead already.
+    /// without a bird, when it is dead already, or without a running session (then a living
+    /// bird is only put back on the preview platform).
     static bool OnPlayerDeath(PlayerController* player, engine::Vector3 deathFxPosition);
     /// The bird reached the goal: its input and physics go off. False without a bird.
     static bool OnPlayerWon(PlayerController* player);

@@ -51,7 +51,9 @@ void CreateParallaxBackgroundCommand::OnBackgroundLoaded(engine::GameObject* bac
         background->GetComponent<ParallaxBackgroundController>());
     if (EnableFeatureConfigValue::IsParallaxBackgroundEnabled())
         FollowPlayer(*background);
-    ParallaxManager::HandleMainScreenActive();
+    // A run may have begun while the background loaded (a level of the level select in
+    // another world): the new one takes the strip of the screen now shown.
+    ParallaxManager::ApplyBottomForegroundHeight();
     Complete();
 }
 

@@ -53,18 +53,24 @@ void ParallaxManager::SetupActiveController(ParallaxBackgroundController* contro
 }
 
 void ParallaxManager::HandleMainScreenActive() {
-    if (ParallaxBackgroundController* controller = ActiveController_.Get())
-        controller->SetBottomForegroundHeight(BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE);
+    BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
+    ApplyBottomForegroundHeight();
 }
 
 void ParallaxManager::HandleGameStart() {
+    BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_GAME_START;
+    ApplyBottomForegroundHeight();
+}
+
+void ParallaxManager::ApplyBottomForegroundHeight() {
     if (ParallaxBackgroundController* controller = ActiveController_.Get())
-        controller->SetBottomForegroundHeight(BOTTOM_FOREGROUND_HEIGHT_GAME_START);
+        controller->SetBottomForegroundHeight(BottomForegroundHeight_);
 }
 
 void ParallaxManager::ResetForTests() {
     LoadedParallaxID_.clear();
     ActiveController_.Reset();
+    BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
 }
 
 }  // namespace tovrin

@@ -43,9 +43,14 @@ class ParallaxManager {
     /// Destroys the previous active background (when it is another one) and activates
     /// `controller`.
     static void SetupActiveController(ParallaxBackgroundController* controller);
-    /// The strip heights of the main screen and of a run (nothing without an active one).
+    /// The strip heights of the main screen and of a run. The choice is kept: a background
+    /// that becomes active later (a world's background still loading) takes it too.
     static void HandleMainScreenActive();
     static void HandleGameStart();
+    /// Gives the active background the strip height last chosen (the main screen's at first).
+    static void ApplyBottomForegroundHeight();
+    /// The strip height last chosen.
+    static float BottomForegroundHeight() { return BottomForegroundHeight_; }
 
     /// Forgets the loaded id and the active background (tests).
     static void ResetForTests();
@@ -53,6 +58,7 @@ class ParallaxManager {
   private:
     static inline std::string LoadedParallaxID_;
     static inline engine::Ref<ParallaxBackgroundController> ActiveController_;
+    static inline float BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
 };
 
 }  // namespace tovrin

@@ -143,7 +143,10 @@ engine::Routine PlayerController::ActivateObject(bool toPreviewPosition) {
     EnablePhysicsSimulation();
     while (!IsGrounded) co_await engine::NextFrame();
     InputDisabledForKill = false;
-    EnableInput();
+    // On the preview platform the bird waits for a run: its input comes with the run's start
+    // (after the start delay), so a tap or the flap key on the main screen moves nothing.
+    if (!toPreviewPosition)
+        EnableInput();
 }
 
 void PlayerController::LoadSkin(std::string_view skinID, PlayerSkin::LoadCallback callback) {

@@ -83,8 +83,11 @@ class PlayerController : public BehaviorBase {
     /// Only when dead: back to play with input and physics on.
     void Revive();
     /// Input and physics off, then (after PlayerResetDelay) placed at the preview or start
-    /// position; input returns once the bird is grounded.
+    /// position; once the bird is grounded its input returns, except at the preview position
+    /// (the main screen), where the next run's start gives it back.
     void ResetObject(bool toPreviewPosition);
+    /// Drops a reset's pending placement (a run has placed the bird meanwhile).
+    void StopReactivation() { activateRoutine_.Stop(); }
     /// Forwards to the skin; without one `callback` gets nullptr at once.
     void LoadSkin(std::string_view skinID, PlayerSkin::LoadCallback callback);
     void HandleGlideTutorialEnd() { IsGlideTutorialActive = false; }

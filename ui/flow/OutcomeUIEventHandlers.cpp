@@ -62,6 +62,7 @@ void GameOverUIEventHandler::OnReviveAction() {
 void GameOverUIEventHandler::OnNoButtonClicked() {
     AfterTransitionCover([] {
         ParallaxManager::HandleMainScreenActive();
+        GameStartHandler::SetupMainScreenBackground();
         ReadyCamera();
         ResetGameHandler::GameOverToMain();
     });

@@ -38,7 +38,10 @@ void GameWonUIController::OnActivated() {
     if (UILabel* title = LevelCompletedLabel_.Get())
         title->SetText(
             ScreenText::Localize(TERM_TITLE, {LevelStateController::CurrentLevel().LevelOrder}));
-    UserCoinLabelDisplay::SetPreviousUserCoins();
+    // The level's reward waits as pending coins until this screen closes, so the balance
+    // now is the one before the reward (the balance before the last coin change would take
+    // back the run's latest coin).
+    UserCoinLabelDisplay::SetCurrentUserCoins();
     ShowStars();
     StartRewardCount();
     SetupBonusButton();

@@ -60,6 +60,14 @@ void UserCoinLabelDisplayController::SetAmountAnimated(std::int32_t from, std::i
                                   [this](std::int32_t value) { Show(value); });
 }
 
+void UserCoinLabelDisplayController::ShowCurrentAmount(std::int32_t amount) {
+    // A count already on its way to this amount (coins credited as the win screen closed)
+    // goes on: the label counts up instead of jumping.
+    if (count_.IsActive() && CurrentToAmount_ == amount)
+        return;
+    SetAmount(amount);
+}
+
 void UserCoinLabelDisplayController::SetAmount(std::int32_t amount) {
     count_.Kill();
     CurrentToAmount_ = amount;
@@ -77,7 +85,7 @@ void UserCoinLabelDisplay::SetCurrentUserCoins() {
     if (!controller)
         return;
     UserManager::RequestUserData(
-        [controller](UserData& user) { controller->SetAmount(user.Coins()); });
+        [controller](UserData& user) { controller->ShowCurrentAmount(user.Coins()); });
 }
 
 void UserCoinLabelDisplay::SetPreviousUserCoins() {

@@ -23,6 +23,8 @@ class UserCoinLabelDisplayController : public UIController {
     void SetAmountAnimated(std::int32_t from, std::int32_t to, float duration, float delay);
     /// Shows `amount` at once (a running count stops).
     void SetAmount(std::int32_t amount);
+    /// Shows the balance `amount`: at once, unless a running count already aims at it.
+    void ShowCurrentAmount(std::int32_t amount);
     std::int32_t CurrentToAmount() const { return CurrentToAmount_; }
     engine::GameObject* CoinDisplay() const { return CoinDisplay_.Get(); }
 
@@ -58,7 +60,8 @@ class UserCoinLabelDisplay {
 
     /// Counts the label (nothing without a controller).
     static void SetAmount(std::int32_t from, std::int32_t to, float duration, float delay);
-    /// Shows the user's current / previous coin amount at once.
+    /// Shows the user's current coin amount (a count aiming at it goes on) / the previous one
+    /// at once.
     static void SetCurrentUserCoins();
     static void SetPreviousUserCoins();
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "gameplay/flow/GameSession.h"
 #include "gameplay/level/CreateBoundsCommand.h"
 #include "gameplay/level/LevelBounds.h"
 #include "scenes/gameplay/items/BoundsTemplates.h"
@@ -16,6 +17,9 @@ namespace {
 class BirdDeathTest : public testing::BirdLandingTest {
   protected:
     BirdDeathTest() {
+        // Deaths count only in a run.
+        GameSessionManager::ResetForTests();
+        GameSessionManager::StartNewSession("current_session", 3, 3);
         BuildLevel();
         CreateBoundsCommandOptions options;
         options.LevelBoundsPrefab = BoundsTemplates::LevelBounds();
@@ -24,6 +28,7 @@ class BirdDeathTest : public testing::BirdLandingTest {
         bounds_ = std::make_shared<CreateBoundsCommand>(options);
         bounds_->Execute();
     }
+    ~BirdDeathTest() override { GameSessionManager::ResetForTests(); }
     std::shared_ptr<CreateBoundsCommand> bounds_;
 };
 

@@ -147,24 +147,37 @@ TEST_F(PlayerControllerTest, EnableInputAfterAFailedLandingWaitsForRevive) {
 TEST_F(PlayerControllerTest, ReactivationPlacesTheBirdAfterTheDelayAndWaitsForGround) {
     GameConfiguration::Gameplay.LevelPreviewPositionX = -2.0f;
     GameConfiguration::Gameplay.LevelPreviewPositionY = 0.0f;
+    GameConfiguration::Gameplay.LevelInitialPosition = 2.0f;
+    GameConfiguration::Gameplay.PlayerInitialVerticalPosition = 0.0f;
     GameConfiguration::Gameplay.PlayerResetDelay = 0.5f;
-    engine::GameObject& preview = AddPlatform(-2.0f, 0.0f, 2.0f, 0);
-    player_->DisableInputForKill();
-    player_->IsGrounded = false;
-    player_->ResetObject(true);
-    EXPECT_FALSE(Input().enabled());
-    EXPECT_FALSE(Body().simulated());
-    RunSeconds(0.4);
-    EXPECT_FLOAT_EQ(player_->transform().position().x, 0.0f) << "not placed before the delay";
-    RunSeconds(0.2);
-    EXPECT_FLOAT_EQ(player_->transform().position().x, -2.0f);
-    EXPECT_TRUE(Body().simulated());
-    RunSeconds(0.5);
-    EXPECT_FALSE(Input().enabled()) << "no input before the bird is grounded";
-    player_->BecomeGrounded(preview);
-    Step();
-    EXPECT_TRUE(Input().enabled());
-    EXPECT_FALSE(player_->InputDisabledForKill);
+    const struct {
+        bool toPreview;
+        float x;
+        bool inputOnceGrounded;  // the preview place waits for a run's start to give input
+    } rows[] = {{true, -2.0f, false}, {false, 2.0f, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.toPreview ? "to the preview position" : "to the start position");
+        player_->transform().SetPosition({0.0f, 0.0f, 0.0f});
+        engine::GameObject& ground = AddPlatform(row.x, 0.0f, 2.0f, 0);
+        player_->DisableInputForKill();
+        player_->IsGrounded = false;
+        player_->ResetObject(row.toPreview);
+        EXPECT_FALSE(Input().enabled());
+        EXPECT_FALSE(Body().simulated());
+        RunSeconds(0.4);
+        EXPECT_FLOAT_EQ(player_->transform().position().x, 0.0f) << "not placed before the delay";
+        RunSeconds(0.2);
+        EXPECT_FLOAT_EQ(player_->transform().position().x, row.x);
+        EXPECT_TRUE(Body().simulated());
+        RunSeconds(0.5);
+        EXPECT_FALSE(Input().enabled()) << "no input before the bird is grounded";
+        player_->BecomeGrounded(ground);
+        Step();
+        EXPECT_EQ(Input().enabled(), row.inputOnceGrounded);
+        EXPECT_FALSE(player_->InputDisabledForKill);
+        engine::Destroy(ground);
+        Step();
+    }
 }
 
 TEST_F(PlayerControllerTest, TheGlideTutorialTakesTheTapInsteadOfTheFlap) {

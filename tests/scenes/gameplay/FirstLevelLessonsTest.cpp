@@ -7,28 +7,35 @@
 // - the sounds of play going through the audio system, so the stored switches mute them;
 // - a returning player's start background: the world of the last saved progress.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/storage/DataPaths.h"
+#include "gameplay/camera/CameraReference.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/flow/LevelStateController.h"
 #include "gameplay/parallax/ParallaxManager.h"
+#include "gameplay/platforms/Platform.h"
 #include "gameplay/player/PlayerController.h"
 #include "progress/SaveDataHelper.h"
 #include "progress/levelprogress/LevelProgressManager.h"
@@ -63,6 +70,8 @@ struct Outcome {
     bool Won = false;
     /// Frames from the end of the flap lesson to the end of the glide lesson.
     int GlideLessonFrames = 0;
+    /// Platforms that went away while the camera showed them (the bird alive).
+    std::vector<std::string> PlatformsVanishedInView;
     std::string Trace;
 };
 
@@ -148,6 +157,7 @@ class HintFollowingPlayer {
         if (outcome_.FlapLessonPassed && !outcome_.GlideLessonPassed)
             ++outcome_.GlideLessonFrames;
         outcome_.Won = outcome_.Won || manager.GameState() == GameState::GameComplete;
+        WatchPlatforms(frame, bird);
         const engine::Vector3 at = bird.transform().position();
         if (frame % 10 == 0 || bird.IsDead() != deadWas_) {
             std::ostringstream line;
@@ -158,6 +168,30 @@ class HintFollowingPlayer {
                  << HintPlace(tutorial.GlideTutorialText()) << (held_ ? " held" : "") << "\n";
             outcome_.Trace += line.str();
         }
+    }
+
+    /// A platform shown last frame that is gone this frame (not by a death's restart).
+    void WatchPlatforms(std::int64_t frame, const PlayerController& bird) {
+        const engine::Camera* camera = CameraReference::GetWorldCamera();
+        if (!camera)
+            return;
+        const float halfWidth = camera->orthographicSize() * camera->aspect();
+        const float cameraX = camera->transform().position().x;
+        std::map<std::int32_t, float> shown;
+        for (const Platform* platform : engine::FindObjectsOfType<Platform>())
+            shown[platform->Index] = platform->transform().position().x;
+        if (!bird.IsDead() && !deadWas_) {
+            for (const auto& [index, x] : shownPlatforms_) {
+                const bool wasInView = std::abs(x - lastCameraX_) < halfWidth + 1.0f;
+                if (wasInView && !shown.contains(index)) {
+                    std::ostringstream line;
+                    line << "platform " << index << " at x " << x << ", frame " << frame;
+                    outcome_.PlatformsVanishedInView.push_back(line.str());
+                }
+            }
+        }
+        shownPlatforms_ = std::move(shown);
+        lastCameraX_ = cameraX;
     }
 
     /// One tap to start, then one tap each time the tap hint shows.
@@ -235,6 +269,8 @@ class HintFollowingPlayer {
     bool flapHintWas_ = false;
     bool glideHintWas_ = false;
     bool deadWas_ = false;
+    std::map<std::int32_t, float> shownPlatforms_;
+    float lastCameraX_ = 0.0f;
 };
 
 Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetGoX,
@@ -305,6 +341,7 @@ TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWit
         EXPECT_TRUE(outcome.GlideLessonPassed) << trace;
         EXPECT_LE(outcome.Deaths, row.deaths) << trace;
         EXPECT_LE(outcome.GlideLessonFrames, kGlideLessonFrameLimit) << trace;
+        EXPECT_THAT(outcome.PlatformsVanishedInView, ::testing::IsEmpty()) << trace;
         EXPECT_TRUE(outcome.Won) << trace;
     }
 }
