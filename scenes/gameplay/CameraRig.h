@@ -44,6 +44,10 @@ class CameraRig {
     /// The ceiling's height relative to the top of the view: just below the top bar, so a
     /// bird that flies up is stopped where it can still be seen.
     static constexpr float CEILING_OFFSET_Y = -5.5f;
+    /// How far the camera window (the level bounds) reaches past the view on either side, so
+    /// the camera follows the bird between landings: up to the death frame's right edge, 12.75
+    /// past the window's centre (the view's right edge may reach 6.75 + 6.5 past it).
+    static constexpr float FOLLOW_RANGE_X = 6.5f;
 
     CameraRig() = delete;
 

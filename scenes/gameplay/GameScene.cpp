@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GameScene.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +23,8 @@
 #include "gameplay/flow/LevelCompleteHandler.h"
 #include "gameplay/flow/LevelLaunchRunner.h"
 #include "gameplay/flow/ResetGameHandler.h"
+#include "gameplay/level/LevelItemManager.h"
+#include "gameplay/level/PlatformManager.h"
 #include "gameplay/platforms/PreviewPlatform.h"
 #include "gameplay/scoring/ScoreManager.h"
 #include "remote/config/ConfigSystem.h"
@@ -45,6 +48,9 @@ namespace {
 constexpr int kHintSortingOrder = 50;
 /// Seconds a collected coin stays visible where it was taken.
 constexpr float kCoinCollectSeconds = 0.6f;
+/// Columns of the level window per layer, and the window column whose landing slides it on.
+constexpr std::int32_t kWindowColumns = 7;
+constexpr std::int32_t kWindowColumnForNextSpawn = 4;
 
 /// Registers `system` in the singleton map as part of the game scene.
 template <class T>
@@ -63,6 +69,21 @@ engine::Template SpriteTemplate(std::string name, std::string_view sprite) {
             root.AddComponent<engine::SpriteRenderer>(def);
             return root;
         }};
+}
+
+/// The level window slides on when the bird lands four columns into it and lets go of its two
+/// oldest columns: they then lie more than a slot behind the left edge of the view (which shows
+/// 4.5 units behind the bird), also after the first level's flap lesson, which carries the bird
+/// three slots at once while the camera window still holds the view near the start.
+void SizeLevelWindow(LevelManager& level) {
+    if (PlatformManager* platforms = level.PlatformManager.Get()) {
+        platforms->Spawner.MaxSpawnedItems = kWindowColumns;
+        platforms->ActivePlatformIndexForNextSpawn = kWindowColumnForNextSpawn;
+    }
+    for (LevelItemManager* layer :
+         {level.CoinLevelItemManager.Get(), level.AccessoryLevelItemManager.Get()})
+        if (layer)
+            layer->Spawner.MaxSpawnedItems = kWindowColumns;
 }
 
 void BuildConfiguration() {
@@ -105,6 +126,7 @@ GameplayEnvironment& BuildEnvironment() {
     initializer.CreateLevelBoundsOptions.LevelBoundsPrefab = BoundsTemplates::LevelBounds();
     initializer.CreateLevelBoundsOptions.DeathBoundsPrefab = BoundsTemplates::DeathBounds();
     initializer.CreateLevelBoundsOptions.CameraVerticalOffset = CameraRig::VIEW_CENTRE_Y;
+    initializer.CreateLevelBoundsOptions.BoundsOffsetX = CameraRig::FOLLOW_RANGE_X;
     initializer.CreateLevelCeilingOptions.SpawnCeiling = true;
     initializer.CreateLevelCeilingOptions.LevelCeilingPrefab = BoundsTemplates::LevelCeiling();
     initializer.CreateLevelCeilingOptions.OffsetY = CameraRig::CEILING_OFFSET_Y;
@@ -114,8 +136,10 @@ GameplayEnvironment& BuildEnvironment() {
     auto& tutorial = object.AddComponent<TutorialHandlingSystem>();
     auto& finalizer = object.AddComponent<GameplayFinalizerSystem>();
     // The user and the saved progress come first: the initializer picks the start background
-    // from the world of the last saved progress.
-    environment.Systems = {&user, &progress, &initializer, &tutorial, &finalizer};
+    // from the world of the last saved progress. The finalizer points the camera at the level
+    // bounds (the main screen's view); the tutorial's start of the first level comes after it,
+    // so the camera then follows the bird as in any level.
+    environment.Systems = {&user, &progress, &initializer, &finalizer, &tutorial};
     return environment;
 }
 
@@ -161,6 +185,7 @@ GameplaySceneObjects BuildGameplayScene() {
     BirdSkins::CreateSkinAssets();
     ParallaxBackgrounds::CreateBackgroundAssets();
     made.Levels = &ItemPools::BuildLevelItems();
+    SizeLevelWindow(*made.Levels);
     Registered(engine::GameObject::Create("ScoreManager").AddComponent<ScoreManager>());
     BuildPreviewPlatform();
     made.Environment = &BuildEnvironment();

@@ -161,8 +161,14 @@ void TutorialSystem::HandleGlideEndForGlideTutorial(PlayerMovement& movement) {
     const float x = tracker ? tracker->PositionX() : 0.0f;
     if (x >= GLIDE_TUTORIAL_DROP_RANGE_MIN && x <= GLIDE_TUTORIAL_DROP_RANGE_MAX)
         return;
-    // A tap released before its glide began would freeze the bird where it was, tap after tap.
-    if (movement.DidUnfreezeFromGlideTutorial || !CanGlideIntoWindow(movement, x)) {
+    // A tap let go before its glide carried the bird on (no physics step between the glide's
+    // start and the release; gravity may still have pulled it down a little) would freeze the
+    // bird where it was, tap after tap.
+    const engine::Vector3 at = movement.transform().position();
+    constexpr float kMoved = 1e-4f;
+    const bool glideMoved = !glideTapX_ || at.x - *glideTapX_ > kMoved;
+    glideTapX_.reset();
+    if (movement.DidUnfreezeFromGlideTutorial || !glideMoved || !CanGlideIntoWindow(movement, x)) {
         movement.DidUnfreezeFromGlideTutorial = false;
         return;
     }
@@ -174,11 +180,21 @@ void TutorialSystem::HandleGlideEndForGlideTutorial(PlayerMovement& movement) {
 void TutorialSystem::HandleTapForGlideTutorial(PlayerMovement& movement) {
     if (!IsGlideTutorialEnabled_ || IsFlapTutorialEnabled_)
         return;
+    // A bird standing on a platform (placed there again after a lost life) is launched as in
+    // play; only a bird the lesson holds in the air glides on from where it is.
+    PlayerController* bird = movement.GetComponent<PlayerController>();
+    if (!DidFreezeForTutorial_ && bird && bird->IsGrounded) {
+        bird->IsGlideTutorialActive = false;
+        bird->HandleFlapped();
+        return;
+    }
     HideHint(GlideTutorialTextInstance_);
     movement.Unfreeze();
     movement.DidUnfreezeFromGlideTutorial = true;
     movement.StartGlide();
     DidFreezeForTutorial_ = false;
+    const engine::Vector3 at = movement.transform().position();
+    glideTapX_ = at.x;
 }
 
 bool TutorialSystem::CanGlideIntoWindow(const PlayerMovement& movement, float birdX) {

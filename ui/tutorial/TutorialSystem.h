@@ -8,15 +8,18 @@
 //       the glide hint until the next tap; the next successful landing ends the lesson
 //
 // The glide freeze only holds a bird that can still glide into the window: one let go past
-// it, one whose glide path there is blocked by a platform (or that is pushed against one), and
-// one whose tap ended before its glide began are let go to fall, land or die as in play. So no
-// series of taps and holds keeps the bird in the air for good.
+// it, one whose glide path there is blocked by a platform side (or that is pushed against
+// one), one still on the platform it takes off from, and one whose tap ended before its glide
+// moved it are let go to fall, land or die as in play; a glide-lesson tap on a bird standing
+// on a platform launches it as in play. So no series of taps and holds keeps the bird in the
+// air, or on a platform, for good.
 //
 // It lives on the gameplay manager's object; the gameplay manager calls OnLevelLoaded and
 // OnPlatformLanded, the player controller calls the handlers it finds in its tutorial hooks.
 // Any level other than 1 ends the flap lesson for good (the glide lesson only follows it).
 
 #include <functional>
+#include <optional>
 
 #include "content/LevelDefinition.h"
 #include "engine/core/GameObject.h"
@@ -107,6 +110,8 @@ class TutorialSystem : public BehaviorBase {
     bool DidStartFlapTutorialIntervalTimer_ = false;
     bool DidShowFlapTutorial_ = false;
     engine::RoutineHandle FlapTutorialCoroutine_;
+    /// Where (x) the last glide-lesson tap let the frozen bird go.
+    std::optional<float> glideTapX_;
     bool ownsFlapHook_ = false;
     bool ownsGlideHooks_ = false;
 };

@@ -161,10 +161,10 @@ class HintFollowingPlayer {
         const engine::Vector3 at = bird.transform().position();
         if (frame % 10 == 0 || bird.IsDead() != deadWas_) {
             std::ostringstream line;
-            line << "frame " << frame << " bird (" << at.x << ", " << at.y << ")"
-                 << (bird.IsGrounded ? " grounded" : "") << (bird.IsDead() ? " dead" : "")
-                 << (flapHint ? " tap-hint" : "") << (glideHint ? " glide-hint" : "")
-                 << HintPlace(tutorial.FlapTutorialText())
+            line << "frame " << frame << " bird (" << at.x << ", " << at.y << ") camera x "
+                 << lastCameraX_ << (bird.IsGrounded ? " grounded" : "")
+                 << (bird.IsDead() ? " dead" : "") << (flapHint ? " tap-hint" : "")
+                 << (glideHint ? " glide-hint" : "") << HintPlace(tutorial.FlapTutorialText())
                  << HintPlace(tutorial.GlideTutorialText()) << (held_ ? " held" : "") << "\n";
             outcome_.Trace += line.str();
         }
@@ -320,7 +320,7 @@ TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWit
     const float muchTooLate = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MAX + 4.0f;
     const Row rows[] = {{6, kGlideLetGoX, false, 0, 0},   {18, kGlideLetGoX, false, 0, 0},
                         {31, kGlideLetGoX, false, 0, 0},  {45, kGlideLetGoX, false, 0, 0},
-                        {18, early, false, 1, 0},         {18, kGlideLetGoX, true, 0, 0},
+                        {18, early, false, 1, 0},         {18, kGlideLetGoX, true, -1, 0},
                         {18, muchTooEarly, false, -1, 1}, {6, late, false, 0, 1},
                         {18, muchTooLate, false, 0, 1},   {45, muchTooLate, true, -1, 1}};
     for (const Row& row : rows) {

@@ -140,9 +140,10 @@ TEST_F(TutorialSystemTest, LettingGoOfAGlideOutsideTheTargetFreezesTheBirdWithTh
         float x;
         bool frozen;
     };
-    // Past the window the glide cannot take the bird back: it is let go to fall.
-    const Case cases[] = {{16.0f, false}, {15.0f, false}, {17.0f, false},
-                          {14.0f, true},  {3.0f, true},   {17.5f, false}};
+    // Each tap glides the bird on to the right, where it is let go next. Past the window the
+    // glide cannot take the bird back: it is let go to fall.
+    const Case cases[] = {{3.0f, true},   {14.0f, true},  {15.0f, false},
+                          {16.0f, false}, {17.0f, false}, {17.5f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "let go at x = " << c.x);
         GlideEndAt(c.x);
@@ -158,6 +159,19 @@ TEST_F(TutorialSystemTest, LettingGoOfAGlideOutsideTheTargetFreezesTheBirdWithTh
             movement->DidUnfreezeFromGlideTutorial = false;
         }
     }
+}
+
+TEST_F(TutorialSystemTest, ATapLetGoBeforeItsGlideCarriedTheBirdOnLetsTheBirdFall) {
+    FinishFlapLesson();
+    GlideEndAt(10.0f);
+    ASSERT_TRUE(movement->DidFreeze);
+    PlayerController::DidTapForGlideTutorial(*movement);
+    // No physics step between the tap and the release: the bird is where the tap found it,
+    // so freezing it again would hold it there tap after tap.
+    movement->DidUnfreezeFromGlideTutorial = false;
+    GlideEndAt(10.0f);
+    EXPECT_FALSE(movement->DidFreeze);
+    EXPECT_FALSE(GlideHintShown());
 }
 
 TEST_F(TutorialSystemTest, TheNextSuccessfulLandingEndsTheGlideLesson) {
