@@ -17,8 +17,8 @@ void CreateBoundsCommand::ExecuteImpl() {
     if (tovrin::LevelBounds* bounds = LevelBounds_.Get()) {
         bounds->MoveToLevelPreview();
         const float x = HALF_WIDTH + Options_.BoundsOffsetX;
-        bounds->SetBoundingPoints(
-            {{-x, HALF_HEIGHT}, {x, HALF_HEIGHT}, {x, -HALF_HEIGHT}, {-x, -HALF_HEIGHT}});
+        const float top = HALF_HEIGHT + Options_.BoundsOffsetTop;
+        bounds->SetBoundingPoints({{-x, top}, {x, top}, {x, -HALF_HEIGHT}, {-x, -HALF_HEIGHT}});
         bounds->SetVerticalOffset(Options_.CameraVerticalOffset);
     }
     if (Options_.DeathBoundsPrefab.valid()) {

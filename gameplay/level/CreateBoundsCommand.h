@@ -1,7 +1,8 @@
 #pragma once
 // CreateBoundsCommand: builds the level window at the preview position: the level bounds (the
-// camera's confining polygon, 13.5 + 2 × BoundsOffsetX wide and 24 high, raised by
-// CameraVerticalOffset) and the death bounds riding along as its child. Completes at once.
+// camera's confining polygon, 13.5 + 2 × BoundsOffsetX wide and 24 + BoundsOffsetTop high,
+// raised by CameraVerticalOffset) and the death bounds riding along as its child. Completes at
+// once.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -19,6 +20,9 @@ struct CreateBoundsCommandOptions {
     float BoundsOffsetX = 0.0f;
     /// Raises the window (and the death zone with it).
     float CameraVerticalOffset = 0.0f;
+    /// Lets the window reach this far above the top of the view, so a camera that follows its
+    /// target vertically may rise that far.
+    float BoundsOffsetTop = 0.0f;
 };
 
 class CreateBoundsCommand : public CommandBase {

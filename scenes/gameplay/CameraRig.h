@@ -35,12 +35,12 @@ class CameraRig {
   public:
     static constexpr float ORTHOGRAPHIC_SIZE = 12.0f;
     static constexpr float ASPECT = 9.0f / 16.0f;
-    /// How far the view's centre sits above the platforms' base height (y 0). The game
-    /// screen's top bar (lives, coins, level progress, score) covers the top 5.7 units of the
-    /// view, so the view is raised until the whole play height, the highest shipped platform
-    /// (6.5) plus a launch, lies below that bar and the lowest (-2.5) well above the ground
-    /// strip at the bottom.
-    static constexpr float VIEW_CENTRE_Y = 5.0f;
+    /// How far the camera may rise above the platforms' base height (y 0) to follow the bird:
+    /// the game screen's top bar (lives, coins, level progress, score) covers the top 5.7
+    /// units of the view, so a bird that climbs (the first level's flap lesson takes it to the
+    /// ceiling) stays below the bar. On the main screen the camera holds the level bounds at
+    /// y 0.
+    static constexpr float FOLLOW_RANGE_UP = 5.0f;
     /// The ceiling's height relative to the top of the view: just below the top bar, so a
     /// bird that flies up is stopped where it can still be seen.
     static constexpr float CEILING_OFFSET_Y = -5.5f;

@@ -125,7 +125,7 @@ GameplayEnvironment& BuildEnvironment() {
     initializer.CreatePlayerOptions.UsePersistentSkinID = true;
     initializer.CreateLevelBoundsOptions.LevelBoundsPrefab = BoundsTemplates::LevelBounds();
     initializer.CreateLevelBoundsOptions.DeathBoundsPrefab = BoundsTemplates::DeathBounds();
-    initializer.CreateLevelBoundsOptions.CameraVerticalOffset = CameraRig::VIEW_CENTRE_Y;
+    initializer.CreateLevelBoundsOptions.BoundsOffsetTop = CameraRig::FOLLOW_RANGE_UP;
     initializer.CreateLevelBoundsOptions.BoundsOffsetX = CameraRig::FOLLOW_RANGE_X;
     initializer.CreateLevelCeilingOptions.SpawnCeiling = true;
     initializer.CreateLevelCeilingOptions.LevelCeilingPrefab = BoundsTemplates::LevelCeiling();

@@ -174,6 +174,9 @@ void TutorialSystem::HandleGlideEndForGlideTutorial(PlayerMovement& movement) {
     }
     movement.Freeze();
     ShowHint(GlideTutorialTextInstance_, GlideTutorialTextTemplate);
+    if (engine::GameObject* hint = GlideTutorialTextInstance_.Get())
+        hint->transform().SetPosition({GLIDE_TUTORIAL_TEXT_POS_Y, at.y + GLIDE_HINT_OFFSET_Y,
+                                       hint->transform().position().z});
     DidFreezeForTutorial_ = true;
 }
 

@@ -49,6 +49,9 @@ class TutorialSystem : public BehaviorBase {
     /// The tap hint shows beside the frozen bird, this far to its right and above it.
     static constexpr float FLAP_HINT_OFFSET_X = 1.2f;
     static constexpr float FLAP_HINT_OFFSET_Y = 0.6f;
+    /// The glide hint marks the glide window's start this far above the frozen bird, on the
+    /// line it glides along.
+    static constexpr float GLIDE_HINT_OFFSET_Y = 1.0f;
 
     /// Fired when the glide lesson ends (the player controller clears its glide flag).
     const SubscriberList<>& DidGlideTutorialEnd() const { return DidGlideTutorialEnd_; }
@@ -66,8 +69,9 @@ class TutorialSystem : public BehaviorBase {
     void HandleTapForGlideTutorial(PlayerMovement& movement);
     void HandleGlideEndForGlideTutorial(PlayerMovement& movement);
 
-    /// Where the hints appear: (4.3, 9) in the flap lesson, (15, 9) in the glide lesson,
-    /// (0, 9) otherwise.
+    /// Where the hints are made: (4.3, 9) in the flap lesson, (15, 9) in the glide lesson,
+    /// (0, 9) otherwise. Each show then places the tap hint beside the frozen bird and the
+    /// glide hint at the window's start, just above the bird's height, so both stay in view.
     engine::Vector3 TutorialTextPosition() const;
 
     bool IsFlapTutorialEnabled() const { return IsFlapTutorialEnabled_; }

@@ -201,8 +201,9 @@ TEST_F(TutorialSystemTest, TheHintsSitWhereTheirLessonNeedsThem) {
     tutorial->OnPlatformLanded(PlatformLandedState::Success);
     EXPECT_EQ(tutorial->TutorialTextPosition(), engine::Vector3(15.0f, 9.0f, 0.0f));
     GlideEndAt(3.0f);
+    // Where the window starts, just above the bird (which GlideEndAt holds at height 5).
     EXPECT_EQ(tutorial->GlideTutorialText()->transform().position(),
-              engine::Vector3(15.0f, 9.0f, 0.0f));
+              engine::Vector3(15.0f, 5.0f + TutorialSystem::GLIDE_HINT_OFFSET_Y, 0.0f));
     tutorial->OnPlatformLanded(PlatformLandedState::Success);
     EXPECT_EQ(tutorial->TutorialTextPosition(), engine::Vector3(0.0f, 9.0f, 0.0f));
 }
