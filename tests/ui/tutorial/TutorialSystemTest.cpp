@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerMovement.h"
 #include "gameplay/player/PlayerPositionTracker.h"
@@ -172,6 +174,51 @@ TEST_F(TutorialSystemTest, ATapLetGoBeforeItsGlideCarriedTheBirdOnLetsTheBirdFal
     GlideEndAt(10.0f);
     EXPECT_FALSE(movement->DidFreeze);
     EXPECT_FALSE(GlideHintShown());
+}
+
+TEST_F(TutorialSystemTest, ABirdThatCannotGlideIntoTheWindowIsLetGoInsteadOfFrozen) {
+    // The bird (a circle 0.3 across) is let go at height 5, each case further right (each tap
+    // of a frozen case glides it on); a glide goes down 1.5 for every 5 to the right. The
+    // platform is placed relative to the bird.
+    struct Case {
+        const char* what;
+        engine::Vector2 boxOffset;
+        engine::Vector2 boxSize;
+        bool frozen;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {20.0f, -20.0f}, {1.0f, 1.0f}, true},
+        {"a platform's side across the glide line", {2.5f, -0.75f}, {1.0f, 0.4f}, false},
+        {"pushed against a platform's side", {0.8f, 0.0f}, {1.0f, 0.4f}, false},
+        {"a platform top the glide lands on", {3.0f, -1.2f}, {3.2f, 0.4f}, true},
+        {"still on the platform it took off from", {0.0f, -0.53f}, {2.0f, 0.4f}, false},
+        {"nothing in the way again", {20.0f, -20.0f}, {1.0f, 1.0f}, true},
+    };
+    FinishFlapLesson();
+    auto& collider =
+        bird->AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{.radius = 0.3f});
+    movement->BodyCollider = &collider;
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 2.0f;
+        const engine::Vector2 at{x, 5.0f};
+        engine::GameObject& box = engine::GameObject::Create(engine::GameObjectDef{
+            .name = "Platform",
+            .localPosition = {at.x + c.boxOffset.x, at.y + c.boxOffset.y, 0.0f}});
+        box.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = c.boxSize});
+        bird->transform().SetPosition({at.x, at.y, 0.0f});
+        StepSeconds(0.05f);
+        PlayerController::DidEndGlideForGlideTutorial(*movement);
+        EXPECT_EQ(movement->DidFreeze, c.frozen);
+        EXPECT_EQ(GlideHintShown(), c.frozen);
+        if (movement->DidFreeze)
+            PlayerController::DidTapForGlideTutorial(*movement);
+        movement->DidUnfreezeFromGlideTutorial = false;
+        movement->IsGliding = false;
+        engine::Destroy(box);
+        StepSeconds(0.05f);
+    }
 }
 
 TEST_F(TutorialSystemTest, TheNextSuccessfulLandingEndsTheGlideLesson) {
