@@ -59,6 +59,11 @@ constexpr float kSlotSpacing = 4.0f;
 constexpr int kMaxFrames = 60 * 90;
 /// However the glide lesson is played, it is over within this (a restart after a death
 /// included).
+/// The game screen's top bar (lives, coins, level progress, score) covers this much of the
+/// top of the view.
+constexpr float kTopBarHeight = 5.7f;
+/// Frames the camera may take to come back to the bird after a restart.
+constexpr int kRestartCameraFrames = 30;
 constexpr int kGlideLessonFrameLimit = 60 * 20;
 
 struct Outcome {
@@ -72,6 +77,8 @@ struct Outcome {
     int GlideLessonFrames = 0;
     /// Platforms that went away while the camera showed them (the bird alive).
     std::vector<std::string> PlatformsVanishedInView;
+    /// Frames where the living bird was off a side of the view or under the top bar.
+    std::vector<std::string> BirdOutOfSight;
     std::string Trace;
 };
 
@@ -177,6 +184,19 @@ class HintFollowingPlayer {
             return;
         const float halfWidth = camera->orthographicSize() * camera->aspect();
         const float cameraX = camera->transform().position().x;
+        const engine::Vector3 cameraAt = camera->transform().position();
+        const engine::Vector3 birdAt = bird.transform().position();
+        const bool underTopBar = birdAt.y > cameraAt.y + camera->orthographicSize() - kTopBarHeight;
+        const bool offASide = std::abs(birdAt.x - cameraAt.x) > halfWidth;
+        aliveFrames_ = bird.IsDead() ? 0 : aliveFrames_ + 1;
+        // After a lost life the camera glides back from where the bird fell.
+        const bool settled = aliveFrames_ > kRestartCameraFrames;
+        if (settled && (underTopBar || offASide)) {
+            std::ostringstream line;
+            line << "bird (" << birdAt.x << ", " << birdAt.y << "), camera (" << cameraAt.x << ", "
+                 << cameraAt.y << "), frame " << frame;
+            outcome_.BirdOutOfSight.push_back(line.str());
+        }
         std::map<std::int32_t, float> shown;
         for (const Platform* platform : engine::FindObjectsOfType<Platform>())
             shown[platform->Index] = platform->transform().position().x;
@@ -271,6 +291,7 @@ class HintFollowingPlayer {
     bool deadWas_ = false;
     std::map<std::int32_t, float> shownPlatforms_;
     float lastCameraX_ = 0.0f;
+    int aliveFrames_ = 0;
 };
 
 Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetGoX,
@@ -342,6 +363,7 @@ TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWit
         EXPECT_LE(outcome.Deaths, row.deaths) << trace;
         EXPECT_LE(outcome.GlideLessonFrames, kGlideLessonFrameLimit) << trace;
         EXPECT_THAT(outcome.PlatformsVanishedInView, ::testing::IsEmpty()) << trace;
+        EXPECT_THAT(outcome.BirdOutOfSight, ::testing::IsEmpty()) << trace;
         EXPECT_TRUE(outcome.Won) << trace;
     }
 }
