@@ -79,9 +79,9 @@ class AutoplayCommandLineTest : public ::testing::Test {
 };
 
 constexpr const char* kWinnableCode = "PN(0):PN(0):P0:PN(0.5):PM(0):PN(0):PG(0)";
-/// The platform after the spike stands 11 high, right under the top of the level: no flight
-/// from the spike's slot reaches it, so the bot finds no way on from there.
-constexpr const char* kUnwinnableCode = "PN(0):PN(0):PS(0,0):PN(11):PG(0)";
+/// After the spike the only platform stands 11 high, right under the top of the level, and
+/// two more spikes follow: no flight from the slot before the first spike lands anywhere.
+constexpr const char* kUnwinnableCode = "PN(0):PN(0):PS(0,0):PN(11):PS(0,0):PS(0,0):PG(0)";
 /// Too few platforms: the game refuses to start it.
 constexpr const char* kRefusedCode = "PN(0):PX(0)";
 
