@@ -21,9 +21,12 @@
 #include "engine/storage/DataPaths.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/autoplay/AutoplayBot.h"
 
 namespace tovrin::autoplay::testing {
+
+using TemporaryFolder = tovrin::test::TemporaryFolder;
 
 struct GameRun {
     AutoplayResults Results;
@@ -34,30 +37,11 @@ struct GameRun {
 };
 
 /// A fresh folder under the system's temporary folder, removed with the object.
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-bot-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 /// Plays the game with the bot from a fresh data folder until it is done or `maxFrames`
 /// frames ran. `levelCode`: a level code to request, as the game's --level-code does.
 inline GameRun PlayGame(const AutoplayOptions& options, std::int64_t maxFrames,
                         const std::optional<std::string>& levelCode = std::nullopt) {
-    TemporaryFolder data;
+    TemporaryFolder data("tovrin-bot");
     engine::DataPaths::SetPersistentDataPath(data.path());
     engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
                                   engine::RenderTarget::kDefaultHeight);

@@ -40,6 +40,7 @@
 #include "progress/SaveDataHelper.h"
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/TemporaryFolder.h"
 #include "ui/audio/AudioSystem.h"
 #include "ui/audio/SettingsManager.h"
 #include "ui/tutorial/TutorialSystem.h"
@@ -80,25 +81,6 @@ struct Outcome {
     /// Frames where the living bird was off a side of the view or under the top bar.
     std::vector<std::string> BirdOutOfSight;
     std::string Trace;
-};
-
-class TemporaryDataFolder {
-  public:
-    TemporaryDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-lessons-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TemporaryDataFolder() {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 /// The player: reads what a person sees (the bird, the hints) and presses the flap control.
@@ -296,7 +278,7 @@ class HintFollowingPlayer {
 
 Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetGoX,
                                         bool tapsInGlideLesson) {
-    TemporaryDataFolder data;
+    TemporaryFolder data{"tovrin-lessons"};
     engine::DataPaths::SetPersistentDataPath(data.path());
     engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
                                   engine::RenderTarget::kDefaultHeight);
@@ -375,7 +357,7 @@ TEST(GameSoundsTest, PlayGoesThroughTheAudioSystemSoTheStoredSwitchesMuteIt) {
     };
     for (const Row row : {Row{true, true}, Row{false, true}, Row{true, false}, Row{false, false}}) {
         SCOPED_TRACE(::testing::Message() << "music " << row.music << ", sounds " << row.sounds);
-        TemporaryDataFolder data;
+        TemporaryFolder data{"tovrin-lessons"};
         engine::DataPaths::SetPersistentDataPath(data.path());
         LevelLaunchRequest::Clear();
         SaveDataHelper::ResetInstanceForTests();
@@ -435,7 +417,7 @@ void RunUntilTheBirdStands(int maxFrames, WhenStarted whenStarted) {
 }
 
 TEST(StartBackgroundTest, AReturningPlayerSeesTheBackgroundOfTheWorldLastSaved) {
-    TemporaryDataFolder data;
+    TemporaryFolder data{"tovrin-lessons"};
     engine::DataPaths::SetPersistentDataPath(data.path());
     SaveDataHelper::ResetInstanceForTests();
     RunUntilTheBirdStands(600, [] {

@@ -21,6 +21,7 @@
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/TemporaryFolder.h"
 #include "ui/core/UIAutomation.h"
 #include "ui/core/UIElementBase.h"
 #include "ui/core/UISystem.h"
@@ -34,25 +35,6 @@ using Main = MainScreenUIController;
 
 /// Just over the 0.3 s within which the back-button service ignores another press.
 constexpr int kBackKeyPauseFrames = 24;
-
-class TemporaryDataFolder {
-  public:
-    TemporaryDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-screens-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TemporaryDataFolder() {
-        std::error_code ignored;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// The game from start-up, stepped frame by frame.
 class Game {
@@ -136,7 +118,7 @@ class ScreenFlowTest : public ::testing::Test {
         LevelProgressListener::ResetForTests();
     }
 
-    TemporaryDataFolder data_;
+    TemporaryFolder data_{"tovrin-screens"};
 };
 
 TEST_F(ScreenFlowTest, EveryFeatureButtonOfTheMainScreenLeadsToAScreenAndBack) {
