@@ -36,7 +36,7 @@ float CoveringWidth(std::string_view spriteID, float nativeWidth) {
     return unit * std::ceil(2.0f * (halfView + unit + kFollowSlack) / unit);
 }
 
-struct LayerSpec {
+struct BackgroundLayerDef {
     const char* name;
     std::string_view sprite;
     int layer;
@@ -44,22 +44,20 @@ struct LayerSpec {
     float bottom;       ///< local y of the layer's origin
     float nativeWidth;  ///< the sprite's width in world units (SpriteIds.h)
     float drawnHeight;
-    bool pivotAtBottom;
     engine::SpriteDrawMode mode;
 };
 
-const LayerSpec kLayers[] = {
+const BackgroundLayerDef kLayers[] = {
     {"Sky", ids::kBackgroundSky, BackgroundLayers::SKY, ParallaxBackgrounds::SKY_MULTIPLIER,
-     CameraRig::ORTHOGRAPHIC_SIZE, 2.56f, 2.0f * CameraRig::ORTHOGRAPHIC_SIZE, false,
+     CameraRig::ORTHOGRAPHIC_SIZE, 2.56f, 2.0f * CameraRig::ORTHOGRAPHIC_SIZE,
      engine::SpriteDrawMode::Sliced},
     {"Far", ids::kBackgroundFar, BackgroundLayers::FAR, ParallaxBackgrounds::FAR_MULTIPLIER, 2.5f,
-     10.24f, 3.2f, true, engine::SpriteDrawMode::Tiled},
+     10.24f, 3.2f, engine::SpriteDrawMode::Tiled},
     {"Near", ids::kBackgroundNear, BackgroundLayers::NEAR, ParallaxBackgrounds::NEAR_MULTIPLIER,
-     2.0f, 10.24f, 2.56f, true, engine::SpriteDrawMode::Tiled},
+     2.0f, 10.24f, 2.56f, engine::SpriteDrawMode::Tiled},
     {"Ground", ids::kBackgroundGround, BackgroundLayers::GROUND,
      ParallaxBackgrounds::GROUND_MULTIPLIER, 0.0f, 10.24f,
-     ParallaxManager::BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE, true,
-     engine::SpriteDrawMode::Tiled},
+     ParallaxManager::BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE, engine::SpriteDrawMode::Tiled},
 };
 
 /// Keeps a hill layer standing on the bottom foreground strip: its origin this far above (or,
@@ -84,19 +82,19 @@ class StandOnBottomStrip : public BehaviorBase {
     }
 };
 
-ParallaxBackground& AddLayer(engine::GameObject& root, const LayerSpec& spec,
+ParallaxBackground& AddLayer(engine::GameObject& root, const BackgroundLayerDef& def,
                              std::string_view backgroundID) {
     engine::GameObject& object = engine::GameObject::Create(
-        engine::GameObjectDef{.name = spec.name, .layer = spec.layer, .parent = &root.transform()});
-    object.transform().SetLocalPosition({0.0f, spec.bottom, 0.0f});
-    const std::string spriteID = ids::Background(backgroundID, spec.sprite);
+        engine::GameObjectDef{.name = def.name, .layer = def.layer, .parent = &root.transform()});
+    object.transform().SetLocalPosition({0.0f, def.bottom, 0.0f});
+    const std::string spriteID = ids::Background(backgroundID, def.sprite);
     auto& sprite = object.AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
         .sprite = spriteID,
-        .drawMode = spec.mode,
-        .size = {CoveringWidth(spriteID, spec.nativeWidth), spec.drawnHeight}});
+        .drawMode = def.mode,
+        .size = {CoveringWidth(spriteID, def.nativeWidth), def.drawnHeight}});
     auto& layer = object.AddComponent<ParallaxBackground>();
     layer.Renderer = &sprite;
-    layer.ParallaxEffectMultiplierX = spec.multiplier;
+    layer.ParallaxEffectMultiplierX = def.multiplier;
     layer.ParallaxEffectMultiplierY = 0.0f;
     return layer;
 }
@@ -106,12 +104,12 @@ engine::GameObject& BuildBackground(const engine::TemplateContext& at,
     engine::GameObject& root = at.CreateRoot("ParallaxBackground_" + backgroundID);
     auto& controller = root.AddComponent<ParallaxBackgroundController>();
     std::vector<ParallaxBackground*> hills;
-    for (const LayerSpec& spec : kLayers) {
-        ParallaxBackground& layer = AddLayer(root, spec, backgroundID);
+    for (const BackgroundLayerDef& def : kLayers) {
+        ParallaxBackground& layer = AddLayer(root, def, backgroundID);
         controller.Backgrounds.emplace_back(&layer);
-        if (spec.layer == BackgroundLayers::GROUND)
+        if (def.layer == BackgroundLayers::GROUND)
             controller.BottomForegroundSprite = layer.Renderer;
-        if (spec.layer == BackgroundLayers::FAR || spec.layer == BackgroundLayers::NEAR)
+        if (def.layer == BackgroundLayers::FAR || def.layer == BackgroundLayers::NEAR)
             hills.push_back(&layer);
     }
     // The hills stand where they stand in play relative to the strip's top, also while the
