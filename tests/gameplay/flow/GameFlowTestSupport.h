@@ -57,6 +57,7 @@
 #include "remote/ServerOverrides.h"
 #include "scenes/GameScenes.h"
 #include "tests/remote/FlightReplyText.h"
+#include "tests/remote/config/ConfigTestSupport.h"
 #include "ui/core/UIController.h"
 #include "ui/flow/UIEvents.h"
 #include "ui/popups/BackButtonService.h"
@@ -103,37 +104,7 @@ inline void ResetGameStatics() {
 
 /// Rows as (table name, row text) of a Flight reply.
 using FlightRows = std::vector<std::pair<std::string, std::string>>;
-
-/// Every shipped table (assets/flight/*.tsv) as Flight rows ("column=value;" texts).
-inline FlightRows ShippedFlightRows() {
-    FlightRows rows;
-    for (const char* table :
-         {"AdsConfig", "CharacterSkinRewards", "CharacterSkinUnlockRules", "Characters",
-          "EnableFeatures", "GameConfig", "Levels", "ProgressionUnlocks", "Rewards", "Worlds"}) {
-        std::ifstream file(std::string(TOVRIN_ASSETS_DIR) + "/flight/" + table + ".tsv");
-        const auto split = [](const std::string& text) {
-            std::vector<std::string> cells;
-            std::stringstream stream(text);
-            std::string cell;
-            while (std::getline(stream, cell, '\t')) cells.push_back(cell);
-            return cells;
-        };
-        std::string line;
-        std::vector<std::string> columns;
-        if (std::getline(file, line))
-            columns = split(line);
-        while (std::getline(file, line)) {
-            if (line.empty())
-                continue;
-            const std::vector<std::string> cells = split(line);
-            std::string row;
-            for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
-                row += columns[i] + "=" + cells[i] + ";";
-            rows.push_back({table, row});
-        }
-    }
-    return rows;
-}
+using testing::ShippedFlightRows;
 
 /// Replaces (or, with an empty `row`, removes) the row of `table` whose text starts with
 /// `keyColumnAndValue` ("pk_LevelID=2;").

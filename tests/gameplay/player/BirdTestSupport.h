@@ -51,33 +51,6 @@ inline void ResetGameplayStatics() {
     LevelProgressManager::ResetForTests();
 }
 
-/// The rows of a shipped table (assets/flight/<table>.tsv) as Flight row texts.
-inline FlightRows ShippedRows(const std::string& table) {
-    std::ifstream file(std::string(TOVRIN_ASSETS_DIR) + "/flight/" + table + ".tsv");
-    FlightRows rows;
-    std::string line;
-    std::vector<std::string> columns;
-    auto split = [](const std::string& text) {
-        std::vector<std::string> cells;
-        std::stringstream stream(text);
-        std::string cell;
-        while (std::getline(stream, cell, '\t')) cells.push_back(cell);
-        return cells;
-    };
-    if (std::getline(file, line))
-        columns = split(line);
-    while (std::getline(file, line)) {
-        if (line.empty())
-            continue;
-        const std::vector<std::string> cells = split(line);
-        std::string row;
-        for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
-            row += columns[i] + "=" + cells[i] + ";";
-        rows.push_back({table, row});
-    }
-    return rows;
-}
-
 /// A row of the "EnableFeatures" table.
 inline std::pair<std::string, std::string> Switch(const std::string& key, bool on) {
     return {"EnableFeatures", "pk_ConfigKey=" + key + ";ConfigValue=" + (on ? "1" : "0") + ";"};

@@ -102,7 +102,7 @@ TEST_F(PlayerConfigHandlerTest, ANewFlightIsAppliedWhenTheConfigurationReportsAn
 }
 
 TEST_F(PlayerConfigHandlerTest, EveryShippedCharacterFliesOnTheDefaultTuning) {
-    const testing::FlightRows rows = testing::ShippedRows("Characters");
+    const testing::FlightRows rows = testing::ShippedFlightRows("Characters");
     ASSERT_GE(rows.size(), 3u);
     UseConfig(rows);
     const PlayerMovementConfiguration motion{};

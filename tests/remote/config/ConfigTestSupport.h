@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "frame/SingletonInstance.h"
 #include "remote/FlightHelper.h"
+#include "remote/FlightRowText.h"
+#include "remote/FlightTableBuilder.h"
 #include "remote/ServerOverrides.h"
 #include "remote/config/ConfigSystem.h"
 #include "remote/config/EagerConfigSystem.h"
@@ -25,6 +29,19 @@ namespace tovrin::testing {
 
 /// Rows as (table name, row text), the row text as a Flight reply carries it.
 using FlightRows = std::vector<std::pair<std::string, std::string>>;
+
+/// The rows of the shipped tables (assets/flight/*.tsv, read as the build reads them) as
+/// Flight row texts ("column=value;"), tables in file-name order; only `table`'s when named.
+inline FlightRows ShippedFlightRows(std::string_view table = {}) {
+    const FlightBuildResult read =
+        FlightTableBuilder::ReadFolder(std::filesystem::path(TOVRIN_ASSETS_DIR) / "flight");
+    EXPECT_TRUE(read.ok()) << "the shipped tables do not read";
+    FlightRows rows;
+    for (const FlightReplyElement& element : FlightTableBuilder::ToReply(read.tables).summaryData)
+        if (table.empty() || element.dataType == table)
+            rows.emplace_back(element.dataType, FlightRowText::Join(element.pairs));
+    return rows;
+}
 
 inline constexpr const char* kTermsUrl = "https://www.example.test/terms?a=1";
 inline constexpr const char* kPrivacyUrl = "https://www.example.test/privacy";
