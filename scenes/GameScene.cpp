@@ -3,7 +3,6 @@
 #include "engine/core/SceneRegistry.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ui/UIRoot.h"
-#include "scenes/ui/screens2/Screens2.h"
 
 namespace tovrin {
 namespace {

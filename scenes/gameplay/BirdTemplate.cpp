@@ -18,7 +18,7 @@
 #include "gameplay/player/PlayerMovement.h"
 #include "progress/skins/PlayerSkin.h"
 #include "remote/config/ConfigResponseHandler.h"
-#include "scenes/ui/screens2/Screens2.h"
+#include "scenes/GameAudio.h"
 
 namespace tovrin {
 namespace {

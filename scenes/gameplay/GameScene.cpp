@@ -29,6 +29,7 @@
 #include "gameplay/scoring/ScoreManager.h"
 #include "remote/config/ConfigSystem.h"
 #include "remote/config/EagerConfigSystem.h"
+#include "scenes/GameAudio.h"
 #include "scenes/gameplay/BirdSkins.h"
 #include "scenes/gameplay/BirdTemplate.h"
 #include "scenes/gameplay/CameraRig.h"
@@ -37,7 +38,6 @@
 #include "scenes/gameplay/items/EffectTemplates.h"
 #include "scenes/gameplay/items/ItemDimensions.h"
 #include "scenes/gameplay/items/ItemPools.h"
-#include "scenes/ui/screens2/Screens2.h"
 #include "ui/tutorial/TutorialHandlingSystem.h"
 #include "ui/tutorial/TutorialSystem.h"
 

@@ -3,9 +3,9 @@
 #include "engine/render/SpriteIds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "scenes/GameAudio.h"
 #include "scenes/ui/UIBuild.h"
-#include "scenes/ui/UIScreenBuilders.h"
-#include "scenes/ui/screens2/Screens2.h"
+#include "scenes/ui/UIScreenBuildersInternal.h"
 #include "ui/screens/GameScreenUIController.h"
 
 namespace tovrin {

@@ -3,9 +3,9 @@
 #include "ads/RVPlayerButton.h"
 #include "engine/render/SpriteIds.h"
 #include "engine/ui/Text.h"
+#include "scenes/ui/PanelBuild.h"
 #include "scenes/ui/UIBuild.h"
-#include "scenes/ui/UIScreenBuilders.h"
-#include "scenes/ui/screens2/Screens2Build.h"
+#include "scenes/ui/UIScreenBuildersInternal.h"
 #include "ui/localization/LocalizationController.h"
 #include "ui/screens/MainScreenUIController.h"
 #include "ui/screens/ScreenText.h"
@@ -37,15 +37,14 @@ UIButton& Captioned(UIButton& button) {
 /// A feature button captioned with a term of the table (kept up to date by `texts`).
 UIButton& FeatureButton(LocalizationController& texts, engine::Transform& parent, const char* tag,
                         const char* term) {
-    return Captioned(screens2::TermButton(texts, tag, parent, FeatureSlot(), tag, term));
+    return Captioned(uibuild::TermButton(texts, tag, parent, FeatureSlot(), tag, term));
 }
 
 /// A feature button with a fixed caption: the events, customize and endless-mode buttons,
 /// which this game does not show yet (their features have no screen or no unlock), so the
 /// table has no terms for them.
 UIButton& FeatureButton(engine::Transform& parent, const char* tag, const char* caption) {
-    return Captioned(
-        screens2::PlainButton(tag, parent, FeatureSlot(), tag, kButtonSprite, caption));
+    return Captioned(uibuild::PlainButton(tag, parent, FeatureSlot(), tag, kButtonSprite, caption));
 }
 
 RewardedLifeButton& MakeRewardedLife(engine::Transform& parent) {

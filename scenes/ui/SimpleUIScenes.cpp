@@ -8,7 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "scenes/ui/UIBuild.h"
-#include "scenes/ui/UIScreenBuilders.h"
+#include "scenes/ui/UIScreenBuildersInternal.h"
 #include "ui/screens/PlainUIControllers.h"
 #include "ui/screens/ScreenText.h"
 #include "ui/screens/UserCoinLabelDisplay.h"

@@ -8,11 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/SceneNames.h"
 #include "frame/SingletonInstance.h"
-#include "scenes/ui/UIScreenBuilders.h"
-#include "scenes/ui/screens2/Screens2.h"
+#include "scenes/GameAudio.h"
+#include "scenes/ui/UIScreenBuildersInternal.h"
+#include "scenes/ui/popups/PopupSystems.h"
 #include "ui/core/UIEventSystem.h"
 #include "ui/core/UISceneAssetDefinition.h"
 #include "ui/flow/OutcomeUIEventHandlers.h"
+#include "ui/levelselect/LevelSelectUIEventHandler.h"
+#include "ui/localization/LocalizationHelper.h"
+#include "ui/localization/LocalizationSystem.h"
 
 namespace tovrin {
 namespace {
@@ -48,7 +52,19 @@ const UnitScene kUnitScenes[] = {
     {SceneNames::UI_GAME_OVER, &BuildGameOverUIScene},
     {SceneNames::UI_GAME_WON, &BuildGameWonUIScene},
     {SceneNames::UI_COINS, &BuildCoinUIScene},
+    {SceneNames::UI_SETTTINGS, &BuildSettingsUIScene},
+    {SceneNames::UI_ABOUT, &BuildAboutUIScene},
+    {SceneNames::UI_LEVEL_SELECT, &BuildLevelSelectUIScene},
 };
+
+/// The services the screens use: sounds, popups, the back key, the level-select reactions.
+void BuildScreenServices(engine::Transform& parent) {
+    BuildAudioSystem(parent);
+    BuildPopupManager(parent);
+    BuildBackButton(parent);
+    engine::GameObject::Create("LevelSelectEvents", parent)
+        .AddComponent<LevelSelectUIEventHandler>();
+}
 
 }  // namespace
 
@@ -57,14 +73,17 @@ std::shared_ptr<AssetDatabase> UIUnitDatabase() {
     database->DatabaseName_ = "UI_SCENES";
     for (const UnitScene& unit : kUnitScenes)
         database->Add(UISceneAssetDefinition::Scene(unit.name));
-    AddScreens2Units(*database);
     return database;
 }
 
 void RegisterUIScenes(engine::SceneRegistry& registry) {
     int index = kFirstUISceneBuildIndex;
     for (const UnitScene& unit : kUnitScenes) registry.Register(index++, unit.name, unit.builder);
-    RegisterScreens2Scenes(registry, index);
+}
+
+void InstallGameLocalization() {
+    LocalizationHelper::Instance();
+    LocalizationSystem::Install();
 }
 
 UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units) {
@@ -95,7 +114,7 @@ UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units) {
     handlers.AddComponent<GameOverUIEventHandler>();
     handlers.AddComponent<GameWonUIEventHandler>();
 
-    BuildScreens2Systems(root.transform());
+    BuildScreenServices(root.transform());
     root.AddComponent<UISetupDependencies>();
     return made;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The UI of the game scene: the master canvas that every screen attaches to, the touch
 // blocker over everything, the UI system with the definitions of the UI units, the input
-// event system, and the handlers of the outcome screens' events. The UI units themselves
+// event system, the handlers of the outcome screens' events, and the services the screens use
+// (audio, popups, the back key, the level-select reactions). The UI units themselves
 // are scenes registered here and loaded additively by name.
 //
 //   tovrin::RegisterUIScenes(registry);      // with the boot scenes
 //   ...
-//   tovrin::BuildUIRoot();                   // inside the game scene's builder
+//   tovrin::InstallGameLocalization();       // inside the game scene's builder, then
+//   tovrin::BuildUIRoot();
 
 #include <memory>
 
@@ -41,5 +43,9 @@ UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units = UIUnitDatabase());
 void RegisterUIScenes(engine::SceneRegistry& registry = engine::SceneRegistry::Global());
 
 inline constexpr int kFirstUISceneBuildIndex = 3;
+
+/// Reads the localization table, chooses the language and makes every screen's texts
+/// (ScreenText) translate through it. Before the first screen is built.
+void InstallGameLocalization();
 
 }  // namespace tovrin

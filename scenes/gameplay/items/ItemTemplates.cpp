@@ -19,8 +19,8 @@
 #include "gameplay/level/PlatformSlideAnimation.h"
 #include "gameplay/platforms/Platform.h"
 #include "gameplay/platforms/PlatformMovement.h"
+#include "scenes/GameAudio.h"
 #include "scenes/gameplay/items/ItemDimensions.h"
-#include "scenes/ui/screens2/Screens2.h"
 
 namespace tovrin {
 namespace {

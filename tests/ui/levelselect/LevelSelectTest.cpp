@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "tests/ui/settings/Screens2Fixture.h"
+#include "tests/ui/screens/LocalizedScreensFixture.h"
 #include "ui/core/UIImage.h"
 #include "ui/levelselect/LevelSelectUIController.h"
 #include "ui/levelselect/LevelSelectUIEventHandler.h"
@@ -19,7 +19,7 @@
 namespace tovrin::test {
 namespace {
 
-class LevelSelectTest : public Screens2Test {
+class LevelSelectTest : public LocalizedScreensTest {
   protected:
     /// Records chosen levels instead of building them.
     std::vector<std::pair<int, int>>& RecordStarts() {

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "tests/ui/settings/Screens2Fixture.h"
+#include "tests/ui/screens/LocalizedScreensFixture.h"
 #include "ui/popups/BackButtonService.h"
 #include "ui/popups/UIPopupManager.h"
 #include "ui/settings/LanguagePopupController.h"
@@ -116,7 +116,7 @@ TEST_F(BackButtonServiceTest, AnActionAtTheHeadCanHandThePressOn) {
     EXPECT_EQ(ran_.size(), 2u);
 }
 
-class BackNavigatorTest : public Screens2Test {
+class BackNavigatorTest : public LocalizedScreensTest {
   protected:
     BackNavigatorTest() { PlayerWith({}); }
     void PressBackAfterWait() {

@@ -24,8 +24,8 @@
 #include "frame/Singleton.h"
 #include "gameplay/flow/Level.h"
 #include "gameplay/flow/LevelStateController.h"
+#include "tests/ui/screens/LocalizedScreensFixture.h"
 #include "tests/ui/screens/ScreensFixture.h"
-#include "tests/ui/settings/Screens2Fixture.h"
 #include "ui/core/UIButton.h"
 #include "ui/popups/UIPopupManager.h"
 #include "ui/screens/MainScreenUIController.h"
@@ -313,7 +313,8 @@ class ScreenLayout {
 };
 
 /// The screens of a player two levels into world 1, with stars on and rewarded videos.
-class ScreenLayoutTest : public Screens2Test, public ::testing::WithParamInterface<const char*> {
+class ScreenLayoutTest : public LocalizedScreensTest,
+                         public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         LocalizationHelper::Instance().SetCurrentLanguage(GetParam());

@@ -14,7 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "remote/FlightHelper.h"
-#include "tests/ui/settings/Screens2Fixture.h"
+#include "tests/ui/screens/LocalizedScreensFixture.h"
 #include "ui/audio/SettingsManager.h"
 #include "ui/core/UIInputField.h"
 #include "ui/core/UIToggle.h"
@@ -36,7 +36,7 @@ const std::vector<SwitchRow> kSwitchRows = {
     {"VIBRATION_TOGGLE", &SettingsManager::IsVibrationOn},
 };
 
-class SettingsScreenTest : public Screens2Test {
+class SettingsScreenTest : public LocalizedScreensTest {
   protected:
     SettingsScreenTest() {
         PlayerWith({});

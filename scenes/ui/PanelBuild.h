@@ -1,8 +1,9 @@
 #pragma once
-// Building blocks of the settings, about and level-select screens beyond the shared ones of
-// UIBuild.h: switches, a text field, and labels and buttons whose texts are localization
-// terms (kept in the screen's LocalizationController so they follow a language change). Every
-// button plays the click sound.
+// Building blocks of the panel screens (settings, about, level select, the language popup and
+// the main screen's feature buttons) beyond the shared ones of UIBuild.h: light panels, a text
+// field, and labels and buttons whose texts are localization terms (kept in the screen's
+// LocalizationController so they follow a language change). Every button plays the click
+// sound.
 
 #include <string>
 
@@ -11,10 +12,9 @@
 #include "ui/core/UIButton.h"
 #include "ui/core/UIInputField.h"
 #include "ui/core/UILabel.h"
-#include "ui/core/UIToggle.h"
 #include "ui/localization/LocalizationController.h"
 
-namespace tovrin::screens2 {
+namespace tovrin::uibuild {
 
 /// Text on the light panels and buttons.
 inline constexpr engine::Color kPanelText{0.32f, 0.2f, 0.1f, 1.0f};
@@ -36,10 +36,6 @@ UIButton& PlainButton(const char* name, engine::Transform& parent,
                       const std::string& sprite, const std::string& text);
 /// The close button in the upper right corner of a panel.
 UIButton& PanelCloseButton(engine::Transform& panel, const std::string& tag);
-/// A switch: a track image with the engine toggle, and an "ON"/"OFF" label kept by a
-/// SettingsToggle.
-UIToggle& Switch(const char* name, engine::Transform& parent, const engine::RectTransformDef& def,
-                 const std::string& tag);
 /// A one-line text field with a placeholder showing `placeholderTerm`.
 UIInputField& TextField(const char* name, engine::Transform& parent,
                         const engine::RectTransformDef& def, const std::string& tag,
@@ -49,4 +45,4 @@ void PanelImage(engine::GameObject& object);
 /// A dark veil over the whole screen and a centred panel of `size`; returns the panel.
 engine::GameObject& DialogPanel(engine::Transform& root, engine::Vector2 size);
 
-}  // namespace tovrin::screens2
+}  // namespace tovrin::uibuild

@@ -10,13 +10,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/ui/PanelBuild.h"
 #include "scenes/ui/UIBuild.h"
-#include "scenes/ui/screens2/Screens2Build.h"
+#include "scenes/ui/popups/PopupSystems.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationSystem.h"
 #include "ui/settings/LanguagePopupController.h"
 
-namespace tovrin::screens2 {
+namespace tovrin {
 namespace {
 
 using engine::RectTransformDef;
@@ -43,15 +44,15 @@ engine::GameObject& BuildLanguagePopup(const engine::TemplateContext& at) {
 
     const std::vector<std::string>& languages = LocalizationHelper::Instance().AvailableLanguages();
     const float height = 340.0f + 150.0f * static_cast<float>(languages.size());
-    engine::GameObject& panel = DialogPanel(root.transform(), {860, height});
-    popup.TitleText_ = &OnPanel(uibuild::Label(
+    engine::GameObject& panel = uibuild::DialogPanel(root.transform(), {860, height});
+    popup.TitleText_ = &uibuild::OnPanel(uibuild::Label(
         "Title", panel.transform(), RectTransformDef::Point({0.45f, 1}, {600, 120}, {0, -110}),
         "LABEL_POPUP_TITLE", LocalizationSystem::Localize(LanguagePopupController::TERM_TITLE),
         52));
-    popup.CloseButton_ = &PanelCloseButton(panel.transform(), "BUTTON_POPUP_CLOSE");
+    popup.CloseButton_ = &uibuild::PanelCloseButton(panel.transform(), "BUTTON_POPUP_CLOSE");
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const float y = -260.0f - 150.0f * static_cast<float>(i);
-        UIButton& button = PlainButton(
+        UIButton& button = uibuild::PlainButton(
             "Language", panel.transform(), RectTransformDef::Point({0.5f, 1}, {600, 120}, {0, y}),
             "BUTTON_LANGUAGE_" + languages[i], std::string(engine::SpriteIds::kUiButton),
             OwnName(languages[i]));
@@ -67,4 +68,4 @@ engine::Template LanguagePopupTemplate() {
     return engine::Template("LanguagePopup", &BuildLanguagePopup);
 }
 
-}  // namespace tovrin::screens2
+}  // namespace tovrin

@@ -1,18 +1,15 @@
-#include "scenes/ui/screens2/Screens2Build.h"
+#include "scenes/ui/PanelBuild.h"
 
 #include "engine/render/SpriteIds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "scenes/GameAudio.h"
 #include "scenes/ui/UIBuild.h"
-#include "scenes/ui/screens2/Screens2.h"
-#include "scenes/ui/screens2/SwitchLook.h"
 #include "ui/audio/PlayAudioBase.h"
 #include "ui/localization/LocalizationSystem.h"
-#include "ui/settings/SettingsToggle.h"
 
-namespace tovrin::screens2 {
+namespace tovrin::uibuild {
 namespace {
 
 using engine::RectTransformDef;
@@ -46,8 +43,8 @@ void PanelImage(engine::GameObject& object) {
 UILabel& TermLabel(LocalizationController& texts, const char* name, engine::Transform& parent,
                    const RectTransformDef& def, const std::string& tag, const std::string& term,
                    int fontSize) {
-    UILabel& label = OnPanel(
-        uibuild::Label(name, parent, def, tag, LocalizationSystem::Localize(term), fontSize));
+    UILabel& label =
+        OnPanel(Label(name, parent, def, tag, LocalizationSystem::Localize(term), fontSize));
     List(texts, label, term);
     return label;
 }
@@ -64,7 +61,7 @@ UIButton& TermButton(LocalizationController& texts, const char* name, engine::Tr
 
 UIButton& PlainButton(const char* name, engine::Transform& parent, const RectTransformDef& def,
                       const std::string& tag, const std::string& sprite, const std::string& text) {
-    UIButton& button = uibuild::Button(name, parent, def, tag, sprite, text);
+    UIButton& button = Button(name, parent, def, tag, sprite, text);
     if (UILabel* label = button.Label())
         OnPanel(*label);
     AddClickSound(button);
@@ -79,47 +76,20 @@ UIButton& PanelCloseButton(engine::Transform& panel, const std::string& tag) {
     return button;
 }
 
-UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransformDef& def,
-                 const std::string& tag) {
-    engine::GameObject& object = uibuild::Rect(name, parent, def);
-    auto& track = object.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kUiButton), .type = engine::ImageType::Sliced});
-    auto& widget = object.AddComponent<engine::Toggle>();
-    widget.SetTargetGraphic(&track);
-    widget.SetIsOnWithoutNotify(true);
-    UIToggle& toggle = object.AddComponent<UIToggle>();
-    toggle.Tag_ = tag;
-    auto& state = object.AddComponent<SettingsToggle>();
-    state.Toggle_ = &toggle;
-    // The word keeps to the half the knob leaves free.
-    state.Label_ = &OnPanel(uibuild::Label("State", object.transform(),
-                                           {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}},
-                                           tag + "_STATE", SettingsToggle::TEXT_ON, 44));
-    engine::GameObject& knob = uibuild::Rect("Knob", object.transform(),
-                                             {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {86, 86}});
-    knob.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kCircle), .raycastTarget = false});
-    auto& look = object.AddComponent<SwitchLook>();
-    look.Track_ = &track;
-    look.Knob_ = knob.GetComponent<engine::RectTransform>();
-    look.State_ = state.Label_->GetComponent<engine::TextBase>();
-    return toggle;
-}
-
 UIInputField& TextField(const char* name, engine::Transform& parent, const RectTransformDef& def,
                         const std::string& tag, const std::string& placeholderTerm,
                         int characterLimit) {
-    engine::GameObject& object = uibuild::Rect(name, parent, def);
+    engine::GameObject& object = Rect(name, parent, def);
     auto& box = object.AddComponent<engine::Image>(engine::ImageDef{
         .sprite = std::string(engine::SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
     auto& field = object.AddComponent<engine::InputField>();
     field.SetTargetGraphic(&box);
     field.SetCharacterLimit(characterLimit);
     const RectTransformDef inset{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0}};
-    engine::GameObject& text = uibuild::Rect("Text", object.transform(), inset);
+    engine::GameObject& text = Rect("Text", object.transform(), inset);
     field.SetTextComponent(&text.AddComponent<engine::Text>(
         engine::TextDef{.fontSize = 48, .color = engine::Color::black()}));
-    engine::GameObject& hint = uibuild::Rect("Placeholder", object.transform(), inset);
+    engine::GameObject& hint = Rect("Placeholder", object.transform(), inset);
     field.SetPlaceholder(&hint.AddComponent<engine::Text>(
         engine::TextDef{.text = LocalizationSystem::Localize(placeholderTerm),
                         .fontSize = 48,
@@ -130,13 +100,12 @@ UIInputField& TextField(const char* name, engine::Transform& parent, const RectT
 }
 
 engine::GameObject& DialogPanel(engine::Transform& root, engine::Vector2 size) {
-    engine::GameObject& veil = uibuild::Rect("Veil", root, RectTransformDef::Stretch());
+    engine::GameObject& veil = Rect("Veil", root, RectTransformDef::Stretch());
     veil.AddComponent<engine::Image>(engine::ImageDef{
         .sprite = std::string(engine::SpriteIds::kWhite), .color = {0, 0, 0, 0.6f}});
-    engine::GameObject& panel =
-        uibuild::Rect("Panel", root, RectTransformDef::Point({0.5f, 0.5f}, size));
+    engine::GameObject& panel = Rect("Panel", root, RectTransformDef::Point({0.5f, 0.5f}, size));
     PanelImage(panel);
     return panel;
 }
 
-}  // namespace tovrin::screens2
+}  // namespace tovrin::uibuild

@@ -5,19 +5,23 @@
 #include "engine/render/SpriteIds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "scenes/ui/PanelBuild.h"
 #include "scenes/ui/UIBuild.h"
-#include "scenes/ui/screens2/Screens2.h"
-#include "scenes/ui/screens2/Screens2Build.h"
+#include "scenes/ui/UIScreenBuildersInternal.h"
+#include "scenes/ui/settings/SwitchLookInternal.h"
 #include "ui/flow/UIManager.h"
 #include "ui/settings/AboutUIController.h"
+#include "ui/settings/SettingsToggle.h"
 #include "ui/settings/SettingsUIController.h"
 
 namespace tovrin {
 namespace {
 
 using engine::RectTransformDef;
-using screens2::TermButton;
-using screens2::TermLabel;
+using uibuild::TermButton;
+using uibuild::TermLabel;
 
 /// The switch rows' bands: the panel's cream, a shade darker.
 constexpr engine::Color kBandColor{0.9f, 0.84f, 0.74f, 1.0f};
@@ -28,8 +32,37 @@ RectTransformDef RowPoint(float x, int row, engine::Vector2 size) {
                                    {0, -260.0f - 150.0f * static_cast<float>(row)});
 }
 
+/// A switch: a track image with the engine toggle, and an "ON"/"OFF" label kept by a
+/// SettingsToggle.
+UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransformDef& def,
+                 const std::string& tag) {
+    engine::GameObject& object = uibuild::Rect(name, parent, def);
+    auto& track = object.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kUiButton), .type = engine::ImageType::Sliced});
+    auto& widget = object.AddComponent<engine::Toggle>();
+    widget.SetTargetGraphic(&track);
+    widget.SetIsOnWithoutNotify(true);
+    UIToggle& toggle = object.AddComponent<UIToggle>();
+    toggle.Tag_ = tag;
+    auto& state = object.AddComponent<SettingsToggle>();
+    state.Toggle_ = &toggle;
+    // The word keeps to the half the knob leaves free.
+    state.Label_ = &uibuild::OnPanel(uibuild::Label(
+        "State", object.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}},
+        tag + "_STATE", SettingsToggle::TEXT_ON, 44));
+    engine::GameObject& knob = uibuild::Rect("Knob", object.transform(),
+                                             {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {86, 86}});
+    knob.AddComponent<engine::Image>(engine::ImageDef{
+        .sprite = std::string(engine::SpriteIds::kCircle), .raycastTarget = false});
+    auto& look = object.AddComponent<SwitchLook>();
+    look.Track_ = &track;
+    look.Knob_ = knob.GetComponent<engine::RectTransform>();
+    look.State_ = state.Label_->GetComponent<engine::TextBase>();
+    return toggle;
+}
+
 UIButton& CloseButton(engine::Transform& panel) {
-    return screens2::PanelCloseButton(panel, UIManager::CLOSE_BUTTON_ID);
+    return uibuild::PanelCloseButton(panel, UIManager::CLOSE_BUTTON_ID);
 }
 
 /// A switch row: a band across the panel, its label on the left, the switch on the right.
@@ -42,7 +75,7 @@ UIImage& SwitchRow(LocalizationController& texts, engine::Transform& panel, int 
     band.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     TermLabel(texts, labelTag, panel, RowPoint(0.34f, row, {480, 120}), labelTag, term, 52)
         .SetAlignment(UILabelAlignment::MiddleLeft);
-    toggle = &screens2::Switch(toggleTag, panel, RowPoint(0.76f, row, {240, 106}), toggleTag);
+    toggle = &Switch(toggleTag, panel, RowPoint(0.76f, row, {240, 106}), toggleTag);
     return band;
 }
 
@@ -54,7 +87,7 @@ void BuildSettingsUIScene(engine::Scene& /*scene*/) {
     auto& texts = root.AddComponent<LocalizationController>();
     settings.Localization_ = &texts;
     // Clear of the coin counter's row at the top.
-    engine::GameObject& panel = screens2::DialogPanel(root.transform(), {960, 1600});
+    engine::GameObject& panel = uibuild::DialogPanel(root.transform(), {960, 1600});
     panel.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -50});
     engine::Transform& at = panel.transform();
 
@@ -73,8 +106,8 @@ void BuildSettingsUIScene(engine::Scene& /*scene*/) {
     TermLabel(texts, "NameLabel", at, RowPoint(0.5f, 3, {800, 100}), "LABEL_PLAYER_NAME",
               "settings_screen/player_name", 44);
     settings.PlayerInputField_ =
-        &screens2::TextField("PlayerName", at, RowPoint(0.5f, 4, {800, 120}), "INPUT_PLAYER_NAME",
-                             "settings_screen/player_name_placeholder", 16);
+        &uibuild::TextField("PlayerName", at, RowPoint(0.5f, 4, {800, 120}), "INPUT_PLAYER_NAME",
+                            "settings_screen/player_name_placeholder", 16);
     settings.LanguageButton_ = &TermButton(texts, "Language", at, RowPoint(0.5f, 5, {640, 130}),
                                            "BUTTON_LANGUAGE", "settings_screen/language");
     settings.AskUsButton_ = &TermButton(texts, "AskUs", at, RowPoint(0.5f, 6, {640, 130}),
@@ -90,13 +123,13 @@ void BuildAboutUIScene(engine::Scene& /*scene*/) {
     engine::GameObject& root = uibuild::UnitRoot("AboutUI");
     auto& about = root.AddComponent<AboutUIController>();
     auto& texts = root.AddComponent<LocalizationController>();
-    engine::GameObject& panel = screens2::DialogPanel(root.transform(), {960, 1000});
+    engine::GameObject& panel = uibuild::DialogPanel(root.transform(), {960, 1000});
     engine::Transform& at = panel.transform();
 
     TermLabel(texts, "Title", at, RectTransformDef::Point({0.5f, 1}, {700, 140}, {0, -110}),
               "LABEL_TITLE", "about_screen/title", 80);
     CloseButton(at);
-    about.VersionLabel_ = &screens2::OnPanel(
+    about.VersionLabel_ = &uibuild::OnPanel(
         uibuild::Label("Version", at, RowPoint(0.5f, 0, {800, 110}), "LABEL_VERSION", "", 52));
     about.TermsOfUseButton_ = &TermButton(texts, "Terms", at, RowPoint(0.5f, 2, {640, 120}),
                                           "BUTTON_TERMS", "about_screen/terms_of_use");

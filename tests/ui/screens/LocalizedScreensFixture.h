@@ -1,9 +1,9 @@
 #pragma once
-// The world of the settings, about and level-select tests: the UI world (tests/ui/UIFixture.h)
-// over a player with a save store and small level tables (world 1: levels 101-103, world 2:
-// 201-202, world 3: 301), the game's UI root with the settings, about and level-select units,
-// and the systems behind them (audio, popups, back key, level-select reactions, localization
-// in English). Remote feature switches and game-config values on demand.
+// The world of the tests of the localized screens (settings, about, level select, the
+// language popup, the back key): the UI world (tests/ui/UIFixture.h) over a player with a save
+// store and small level tables (world 1: levels 101-103, world 2: 201-202, world 3: 301), the
+// game's UI root with every unit and the services behind them, and the game's localization in
+// English. Remote feature switches and game-config values on demand.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include "remote/FlightHelper.h"
 #include "remote/config/ConfigSystem.h"
 #include "remote/config/EagerConfigSystem.h"
-#include "scenes/ui/screens2/Screens2.h"
+#include "scenes/ui/UIRoot.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 #include "tests/remote/FlightReplyText.h"
 #include "tests/ui/UIFixture.h"
@@ -40,7 +40,7 @@
 namespace tovrin::test {
 
 /// Everything the screens keep process-wide, back to a fresh start.
-inline void ResetScreens2Statics() {
+inline void ResetLocalizedScreenStatics() {
     LocalizationHelper::ResetInstanceForTests();
     LocalizationHelper::SetDeviceLocaleOverride(std::nullopt);
     LocalizationPackage::SetTranslator({});
@@ -64,29 +64,20 @@ inline void UseShortMusic() {
     engine::AudioClipLibrary::Global().Register(std::move(clip));
 }
 
-class Screens2Test : public progress_testing::PlayerProgressTest, public UIWorld {
+class LocalizedScreensTest : public progress_testing::PlayerProgressTest, public UIWorld {
   protected:
-    Screens2Test() {
-        ResetScreens2Statics();
+    LocalizedScreensTest() {
+        ResetLocalizedScreenStatics();
         LocalizationHelper::SetDeviceLocaleOverride(EnglishDevice());
         UseShortMusic();
         InstallGameLocalization();
-        RegisterUnits();
-        std::shared_ptr<AssetDatabase> units = UIUnitDatabase();
-        if (!units->FindAsset(SceneNames::UI_SETTTINGS))
-            AddScreens2Units(*units);
-        BuildRoot(units);
-        // The UI root may build the systems itself; they are made once either way.
-        if (!Singleton::GetInstance<AudioSystem>()) {
-            engine::GameObject& systems = engine::GameObject::Create("Screens2Systems");
-            BuildScreens2Systems(systems.transform());
-        }
+        BuildRoot();
         Step();
     }
-    ~Screens2Test() override {
+    ~LocalizedScreensTest() override {
         engineInstance.reset();
         FlightHelper::ResetInstanceForTests();
-        ResetScreens2Statics();
+        ResetLocalizedScreenStatics();
     }
 
     /// Remote switches ("LevelStars", "Vibration", ...) and game-config rows
@@ -157,16 +148,6 @@ class Screens2Test : public progress_testing::PlayerProgressTest, public UIWorld
     }
 
   private:
-    void RegisterUnits() {
-        engine::SceneRegistry& registry = engineInstance->sceneRegistry();
-        if (registry.Find(SceneNames::UI_SETTTINGS))
-            return;
-        int next = kFirstUISceneBuildIndex;
-        for (const engine::SceneEntry& entry : registry.entries())
-            next = std::max(next, entry.buildIndex + 1);
-        RegisterScreens2Scenes(registry, next);
-    }
-
     std::string reply_;
 };
 

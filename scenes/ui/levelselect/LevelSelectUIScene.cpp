@@ -11,9 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/ui/PanelBuild.h"
 #include "scenes/ui/UIBuild.h"
-#include "scenes/ui/screens2/Screens2.h"
-#include "scenes/ui/screens2/Screens2Build.h"
+#include "scenes/ui/UIScreenBuildersInternal.h"
 #include "ui/flow/UIManager.h"
 #include "ui/levelselect/LevelSelectUIController.h"
 #include "ui/localization/LocalizationController.h"
@@ -42,7 +42,7 @@ LevelUI& MakeLevelButton(engine::Transform& levels, int world, int index) {
     const int row = index / kColumns;
     const float x = 0.1f + 0.2f * static_cast<float>(column);
     const float y = row == 0 ? 0.76f : 0.3f;
-    UIButton& button = screens2::PlainButton(
+    UIButton& button = uibuild::PlainButton(
         "Level", levels, RectTransformDef::Point({x, y}, {150, 120}),
         Tag("BUTTON_LEVEL", world, index + 1), std::string(engine::SpriteIds::kUiButton), "");
     button.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
@@ -67,14 +67,14 @@ WorldUI& MakeWorldPanel(engine::Transform& parent, LocalizationController& texts
     const float y = 550.0f * static_cast<float>(1 - (world - 1)) - 60.0f;
     engine::GameObject& object =
         uibuild::Panel("World", parent, RectTransformDef::Point({0.5f, 0.5f}, {1000, 500}, {0, y}));
-    screens2::PanelImage(object);
+    uibuild::PanelImage(object);
     auto& panel = object.AddComponent<WorldUI>();
     panel.WorldID_ = world;
     panel.CanvasGroup_ = object.GetComponent<engine::CanvasGroup>();
 
     engine::GameObject& name = uibuild::Rect(
         "WorldName", object.transform(), RectTransformDef::Point({0.5f, 1}, {900, 90}, {0, -55}));
-    panel.WorldName_ = &screens2::OnPanel(uibuild::Label(
+    panel.WorldName_ = &uibuild::OnPanel(uibuild::Label(
         "Label", name.transform(), RectTransformDef::Stretch(), Tag("LABEL_WORLD", world), "", 56));
     panel.WorldNameObject_ = &name;
 
@@ -88,9 +88,9 @@ WorldUI& MakeWorldPanel(engine::Transform& parent, LocalizationController& texts
                                                object.transform(), RectTransformDef::Stretch());
     uibuild::Image("Lock", locked.transform(), RectTransformDef::Point({0.5f, 0.62f}, {140, 140}),
                    std::string(engine::SpriteIds::kUiLock));
-    screens2::TermLabel(texts, "LockedText", locked.transform(),
-                        RectTransformDef::Point({0.5f, 0.3f}, {900, 100}),
-                        Tag("LABEL_LOCKED", world), LevelSelectUIController::TERM_LOCKED, 40);
+    uibuild::TermLabel(texts, "LockedText", locked.transform(),
+                       RectTransformDef::Point({0.5f, 0.3f}, {900, 100}),
+                       Tag("LABEL_LOCKED", world), LevelSelectUIController::TERM_LOCKED, 40);
     panel.LockedPanel_ = &locked;
     return panel;
 }
@@ -106,12 +106,12 @@ void BuildLevelSelectUIScene(engine::Scene& /*scene*/) {
         .sprite = std::string(engine::SpriteIds::kWhite), .color = {0.08f, 0.1f, 0.18f, 0.92f}});
 
     // The title sits on the dark veil, not on a panel.
-    UILabel& title = screens2::TermLabel(
+    UILabel& title = uibuild::TermLabel(
         texts, "Title", root.transform(), RectTransformDef::Point({0.5f, 1}, {480, 140}, {0, -100}),
         LevelSelectUIController::TAG_TITLE, LevelSelectUIController::TERM_TITLE, 84);
     title.GetComponent<engine::TextBase>()->SetColor(engine::Color::white());
     // Upper left: the coin counter holds the upper right corner.
-    controller.CloseButton_ = &screens2::PlainButton(
+    controller.CloseButton_ = &uibuild::PlainButton(
         "CloseButton", root.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {100, -100}, {120, 120}},
         LevelSelectUIController::TAG_CLOSE, std::string(engine::SpriteIds::kUiClose), "");
     for (int world = 1; world <= kWorldPanels; ++world)

@@ -1,9 +1,9 @@
-#include "scenes/ui/screens2/SwitchLook.h"
+#include "scenes/ui/settings/SwitchLookInternal.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 
-namespace tovrin::screens2 {
+namespace tovrin {
 
 bool SwitchLook::IsOn() const {
     const auto* toggle = GetComponent<engine::Toggle>();
@@ -36,4 +36,4 @@ void SwitchLook::Update() {
         Show(on);
 }
 
-}  // namespace tovrin::screens2
+}  // namespace tovrin

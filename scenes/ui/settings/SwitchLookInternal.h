@@ -1,7 +1,7 @@
 #pragma once
-// SwitchLook: how a settings switch shows its state beyond the "ON"/"OFF" word: a green track
-// with the knob on the right while on, a grey one with the knob on the left while off. It
-// follows the engine toggle on its object, however the toggle was switched.
+// Internal to scenes/ui/settings. SwitchLook: how a settings switch shows its state beyond the
+// "ON"/"OFF" word: a green track with the knob on the right while on, a grey one with the knob on
+// the left while off. It follows the engine toggle on its object, however the toggle was switched.
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frame/BehaviorBase.h"
 
-namespace tovrin::screens2 {
+namespace tovrin {
 
 class SwitchLook : public BehaviorBase {
   public:
@@ -35,4 +35,4 @@ class SwitchLook : public BehaviorBase {
     bool shownOn_ = false;
 };
 
-}  // namespace tovrin::screens2
+}  // namespace tovrin
