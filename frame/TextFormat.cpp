@@ -46,11 +46,13 @@ std::string FloatText(float value) {
 }
 
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args) {
-    const std::vector<const FormatArg*> arguments = [&] {
-        std::vector<const FormatArg*> list;
-        for (const FormatArg& arg : args) list.push_back(&arg);
-        return list;
-    }();
+    std::vector<std::string> texts;
+    texts.reserve(args.size());
+    for (const FormatArg& arg : args) texts.push_back(arg.Text());
+    return FormatTexts(format, texts);
+}
+
+std::string FormatTexts(std::string_view format, std::span<const std::string> args) {
     std::string out;
     out.reserve(format.size() + 16);
     size_t position = 0;
@@ -64,9 +66,8 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArg>
         }
         size_t index = 0;
         size_t next = 0;
-        if (c == '{' && ParsePlaceholder(format, position, index, next) &&
-            index < arguments.size()) {
-            out += arguments[index]->Text();
+        if (c == '{' && ParsePlaceholder(format, position, index, next) && index < args.size()) {
+            out += args[index];
             position = next;
             continue;
         }

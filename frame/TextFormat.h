@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,6 +35,9 @@ class FormatArg {
 
 /// Replaces each "{n}" of `format` by the text of args[n]; see the file comment for braces.
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args);
+
+/// The same over arguments that are already texts.
+std::string FormatTexts(std::string_view format, std::span<const std::string> args);
 
 /// Shortest text that reads back as the same value ("0.1", "3", "1e+30").
 std::string FloatText(double value);

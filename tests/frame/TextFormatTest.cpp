@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tovrin {
 namespace {
 
@@ -10,7 +13,9 @@ struct FormatCase {
     std::string expected;
 };
 
+// The same rules hold for arguments of any kind and for arguments that are already texts.
 TEST(TextFormatTest, PlaceholdersAreReplacedByNumberAndBracesEscape) {
+    const std::vector<std::string> texts = {"QuenloGames.PoolSystem", "12", "0.25"};
     const FormatCase cases[] = {
         {"[{0}]", "[QuenloGames.PoolSystem]"},
         {"{1} then {0}", "12 then QuenloGames.PoolSystem"},
@@ -25,6 +30,7 @@ TEST(TextFormatTest, PlaceholdersAreReplacedByNumberAndBracesEscape) {
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.format);
         EXPECT_EQ(FormatText(c.format, {"QuenloGames.PoolSystem", 12, 0.25}), c.expected);
+        EXPECT_EQ(FormatTexts(c.format, texts), c.expected);
     }
 }
 

@@ -44,11 +44,6 @@ class LocalizationSystem {
 
     /// Makes the screens' texts (ScreenText) translate through the package.
     static void Install();
-
-    /// FormatText's rules over a list of texts: "{n}" replaced by args[n], "{{" and "}}" for
-    /// braces, a placeholder without an argument left as written.
-    static std::string FormatPlaceholders(std::string_view format,
-                                          const std::vector<std::string>& args);
 };
 
 /// Sets localized texts on elements; each call does nothing without an element.
