@@ -24,18 +24,6 @@ Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        case RigidbodyType2D::Dynamic:
-            break;
-    }
-    return b2_dynamicBody;
-}
-
 Vector2 WorldPosition(const Transform& t) {
     Vector3 p = t.position();
     return {p.x, p.y};
@@ -57,6 +45,18 @@ std::vector<ContactPoint2D> Mirrored(std::vector<ContactPoint2D> points) {
 }
 
 }  // namespace
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
 
 // The world of the one live Engine (engines never overlap).
 static PhysicsWorld* g_existing = nullptr;

@@ -28,8 +28,12 @@ namespace engine {
 class Engine;
 class Collider;
 class Rigidbody2D;
+enum class RigidbodyType2D;
 
 namespace detail {
+
+/// Box2D's body type for a rigidbody's.
+b2BodyType ToB2(RigidbodyType2D type);
 
 class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
   public:

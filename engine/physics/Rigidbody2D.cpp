@@ -13,18 +13,6 @@ namespace {
 using detail::FromB2;
 using detail::ToB2;
 
-b2BodyType BodyTypeOf(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        case RigidbodyType2D::Dynamic:
-            break;
-    }
-    return b2_dynamicBody;
-}
-
 float SafeMass(float mass) {
     return mass > 0.0001f ? mass : 0.0001f;
 }
@@ -92,7 +80,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     def_.bodyType = type;
     if (!body_)
         return;
-    body_->SetType(BodyTypeOf(type));
+    body_->SetType(ToB2(type));
     if (auto* world = detail::PhysicsWorld::Existing()) {
         world->ApplyMass(*this);
         world->ContactsInvalidated();
