@@ -1,5 +1,7 @@
 #include "content/Utf8Text.h"
 
+#include "engine/core/Hex.h"
+
 namespace tovrin::content {
 namespace {
 
@@ -105,7 +107,6 @@ std::size_t CharacterCount(std::string_view text) {
 }
 
 std::string PrintableText(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string printable;
     printable.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
@@ -119,7 +120,8 @@ std::string PrintableText(std::string_view text) {
         } else {
             for (std::size_t i = 0; i < decoded.length; ++i) {
                 const auto byte = static_cast<unsigned char>(text[at + i]);
-                printable.append({'\\', 'x', kHex[byte >> 4], kHex[byte & 0x0F]});
+                printable.append("\\x");
+                engine::AppendHexByte(printable, byte, engine::HexCase::Upper);
             }
         }
         at += decoded.length;

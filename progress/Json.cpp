@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Hex.h"
+
 namespace tovrin {
 
 namespace {
@@ -32,16 +34,6 @@ bool IsWordBreak(char c) {
         default:
             return IsWhiteSpace(c);
     }
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 void AppendUtf8(std::uint32_t codePoint, std::string& out) {
@@ -247,7 +239,7 @@ class Reader {
     std::optional<std::uint32_t> ReadHexUnit() {
         std::uint32_t unit = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = p_ == end_ ? -1 : HexDigit(*p_);
+            const int digit = p_ == end_ ? -1 : engine::HexDigitValue(*p_);
             if (digit < 0)
                 return std::nullopt;
             unit = unit * 16 + static_cast<std::uint32_t>(digit);
@@ -411,15 +403,13 @@ class Reader {
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-constexpr char kHexDigits[] = "0123456789abcdef";
-
 void AppendUnicodeEscape(std::uint32_t unit, std::string& out) {
     const char escape[6] = {'\\',
                             'u',
-                            kHexDigits[(unit >> 12) & 0xF],
-                            kHexDigits[(unit >> 8) & 0xF],
-                            kHexDigits[(unit >> 4) & 0xF],
-                            kHexDigits[unit & 0xF]};
+                            engine::HexDigit(unit >> 12),
+                            engine::HexDigit(unit >> 8),
+                            engine::HexDigit(unit >> 4),
+                            engine::HexDigit(unit)};
     out.append(escape, 6);
 }
 

@@ -1,5 +1,7 @@
 #include "remote/FlightReplyWriter.h"
 
+#include "engine/core/Hex.h"
+
 namespace tovrin {
 
 std::string FlightReplyWriter::JsonString(std::string_view text) {
@@ -31,10 +33,8 @@ std::string FlightReplyWriter::JsonString(std::string_view text) {
                 break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr char kHex[] = "0123456789abcdef";
                     out += "\\u00";
-                    out += kHex[(c >> 4) & 0x0F];
-                    out += kHex[c & 0x0F];
+                    engine::AppendHexByte(out, static_cast<unsigned char>(c));
                 } else {
                     out += c;
                 }

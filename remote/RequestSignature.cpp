@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Hex.h"
 #include "remote/CultureStringCompare.h"
 
 namespace tovrin {
@@ -58,14 +59,7 @@ std::string RequestSignature::Md5Hex(std::string_view bytes) {
         EVP_DigestFinal_ex(context.get(), digest, &length) != 1) {
         return {};
     }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(kHex[digest[i] >> 4]);
-        hex.push_back(kHex[digest[i] & 0x0F]);
-    }
-    return hex;
+    return engine::HexText(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 bool RequestSignature::Matches(std::string_view expected, std::string_view actual) {

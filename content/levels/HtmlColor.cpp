@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Hex.h"
+
 namespace tovrin {
 namespace {
 
@@ -20,16 +22,6 @@ constexpr std::array<NamedColor, 22> kNamedColors{{
     {"green", 0x008000},     {"olive", 0x808000},   {"navy", 0x000080},   {"teal", 0x008080},
     {"aqua", 0x00FFFF},      {"magenta", 0xFF00FF},
 }};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 float Channel(int byte) {
     return static_cast<float>(byte) / 255.0f;
@@ -50,13 +42,13 @@ std::optional<engine::Color> ParseHex(std::string_view digits) {
     std::array<int, 4> bytes{0, 0, 0, 255};
     for (std::size_t i = 0; i < channels; ++i) {
         if (shortForm) {
-            const int digit = HexDigit(digits[i]);
+            const int digit = engine::HexDigitValue(digits[i]);
             if (digit < 0)
                 return std::nullopt;
             bytes[i] = digit * 17;  // "F" stands for "FF"
         } else {
-            const int high = HexDigit(digits[2 * i]);
-            const int low = HexDigit(digits[2 * i + 1]);
+            const int high = engine::HexDigitValue(digits[2 * i]);
+            const int low = engine::HexDigitValue(digits[2 * i + 1]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             bytes[i] = high * 16 + low;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/core/Hex.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
@@ -53,12 +54,11 @@ bool IsDeviceIdentifier(const std::string& text) {
 
 std::string NewDeviceIdentifier() {
     std::random_device source;
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string id;
     for (int word = 0; word < 4; ++word) {
         std::uint32_t bits = source();
         for (int nibble = 0; nibble < 8; ++nibble) {
-            id += kDigits[(bits >> (nibble * 4)) & 0xF];
+            id += HexDigit(bits >> (nibble * 4));
         }
     }
     return id;

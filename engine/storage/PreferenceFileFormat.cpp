@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Hex.h"
 #include "engine/storage/JsonUtility.h"
 
 namespace engine::preference_file {
@@ -48,49 +49,12 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::string ToHex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        hex += kDigits[b >> 4];
-        hex += kDigits[b & 0x0F];
-    }
-    return hex;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-std::optional<std::string> FromHex(std::string_view hex) {
-    if (hex.size() % 2 != 0) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.reserve(hex.size() / 2);
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        int high = HexDigit(hex[i]);
-        int low = HexDigit(hex[i + 1]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(high * 16 + low);
-    }
-    return bytes;
-}
-
 /// Writes text under `name`, or its hexadecimal form under name + "Hex".
 void PutText(JsonRecord& entry, const std::string& name, std::string_view text) {
     if (IsValidUtf8(text)) {
         entry[name] = std::string(text);
     } else {
-        entry[name + "Hex"] = ToHex(text);
+        entry[name + "Hex"] = HexText(text);
     }
 }
 
@@ -100,7 +64,7 @@ std::optional<std::string> GetText(const JsonRecord& entry, const std::string& n
         return plain->is_string() ? std::optional(plain->get<std::string>()) : std::nullopt;
     }
     if (auto hex = entry.find(name + "Hex"); hex != entry.end() && hex->is_string()) {
-        return FromHex(hex->get_ref<const std::string&>());
+        return BytesOfHex(hex->get_ref<const std::string&>(), HexCase::Lower);
     }
     return std::nullopt;
 }

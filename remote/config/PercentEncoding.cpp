@@ -1,5 +1,7 @@
 #include "remote/config/PercentEncoding.h"
 
+#include "engine/core/Hex.h"
+
 namespace tovrin {
 namespace {
 
@@ -8,20 +10,9 @@ bool IsUnreserved(unsigned char c) {
            c == '_' || c == '.' || c == '~';
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string PercentEncoding::Encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(text.size() * 3);
     for (char raw : text) {
@@ -30,8 +21,7 @@ std::string PercentEncoding::Encode(std::string_view text) {
             encoded.push_back(raw);
         } else {
             encoded.push_back('%');
-            encoded.push_back(kHex[c >> 4]);
-            encoded.push_back(kHex[c & 0x0F]);
+            engine::AppendHexByte(encoded, c, engine::HexCase::Upper);
         }
     }
     return encoded;
@@ -47,8 +37,8 @@ std::optional<std::string> PercentEncoding::Decode(std::string_view text) {
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
+        const int high = engine::HexDigitValue(text[i + 1]);
+        const int low = engine::HexDigitValue(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         decoded.push_back(static_cast<char>(high * 16 + low));
