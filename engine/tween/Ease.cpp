@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -44,82 +46,86 @@ float InOutElastic(float t) {
     return std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c) * 0.5f + 1.0f;
 }
 
-float EvaluateInside(Ease ease, float t) {
-    switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InSine:
-            return 1.0f - std::cos(t * kPi * 0.5f);
-        case Ease::OutSine:
-            return std::sin(t * kPi * 0.5f);
-        case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1.0f) * 0.5f;
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return t * (2.0f - t);
-        case Ease::InOutQuad:
-            return InOutPower(t, 2.0f);
-        case Ease::InCubic:
-            return t * t * t;
-        case Ease::OutCubic:
-            return 1.0f - std::pow(1.0f - t, 3.0f);
-        case Ease::InOutCubic:
-            return InOutPower(t, 3.0f);
-        case Ease::InQuart:
-            return std::pow(t, 4.0f);
-        case Ease::OutQuart:
-            return 1.0f - std::pow(1.0f - t, 4.0f);
-        case Ease::InOutQuart:
-            return InOutPower(t, 4.0f);
-        case Ease::InQuint:
-            return std::pow(t, 5.0f);
-        case Ease::OutQuint:
-            return 1.0f - std::pow(1.0f - t, 5.0f);
-        case Ease::InOutQuint:
-            return InOutPower(t, 5.0f);
-        case Ease::InExpo:
-            return std::pow(2.0f, 10.0f * t - 10.0f);
-        case Ease::OutExpo:
-            return 1.0f - std::pow(2.0f, -10.0f * t);
-        case Ease::InOutExpo:
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) * 0.5f
-                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
-        case Ease::InCirc:
-            return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc:
-            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
-        case Ease::InOutCirc:
-            return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) * 0.5f
-                            : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) * 0.5f;
-        case Ease::InElastic:
-            return 1.0f - Elastic(1.0f - t);
-        case Ease::OutElastic:
-            return Elastic(t);
-        case Ease::InOutElastic:
-            return InOutElastic(t);
-        case Ease::InBack:
-            return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot);
-        case Ease::OutBack: {
-            float u = t - 1.0f;
-            return u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot) + 1.0f;
-        }
-        case Ease::InOutBack: {
-            constexpr float c = kBackInOutOvershoot;
-            if (t < 0.5f)
-                return (std::pow(2.0f * t, 2.0f) * ((c + 1.0f) * 2.0f * t - c)) * 0.5f;
-            float u = 2.0f * t - 2.0f;
-            return (u * u * ((c + 1.0f) * u + c) + 2.0f) * 0.5f;
-        }
-        case Ease::InBounce:
-            return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce:
-            return OutBounce(t);
-        case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f
-                            : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
+/// One curve: its enum value, its name and its formula over t in (0, 1).
+struct EaseCurve {
+    Ease ease;
+    const char* name;
+    float (*eased)(float t);
+};
+
+/// Every curve in the order of its enum value, so a value finds its row by position.
+constexpr EaseCurve kCurves[] = {
+    {Ease::Linear, "Linear", [](float t) { return t; }},
+    {Ease::InSine, "InSine", [](float t) { return 1.0f - std::cos(t * kPi * 0.5f); }},
+    {Ease::OutSine, "OutSine", [](float t) { return std::sin(t * kPi * 0.5f); }},
+    {Ease::InOutSine, "InOutSine", [](float t) { return -(std::cos(kPi * t) - 1.0f) * 0.5f; }},
+    {Ease::InQuad, "InQuad", [](float t) { return t * t; }},
+    {Ease::OutQuad, "OutQuad", [](float t) { return t * (2.0f - t); }},
+    {Ease::InOutQuad, "InOutQuad", [](float t) { return InOutPower(t, 2.0f); }},
+    {Ease::InCubic, "InCubic", [](float t) { return t * t * t; }},
+    {Ease::OutCubic, "OutCubic", [](float t) { return 1.0f - std::pow(1.0f - t, 3.0f); }},
+    {Ease::InOutCubic, "InOutCubic", [](float t) { return InOutPower(t, 3.0f); }},
+    {Ease::InQuart, "InQuart", [](float t) { return std::pow(t, 4.0f); }},
+    {Ease::OutQuart, "OutQuart", [](float t) { return 1.0f - std::pow(1.0f - t, 4.0f); }},
+    {Ease::InOutQuart, "InOutQuart", [](float t) { return InOutPower(t, 4.0f); }},
+    {Ease::InQuint, "InQuint", [](float t) { return std::pow(t, 5.0f); }},
+    {Ease::OutQuint, "OutQuint", [](float t) { return 1.0f - std::pow(1.0f - t, 5.0f); }},
+    {Ease::InOutQuint, "InOutQuint", [](float t) { return InOutPower(t, 5.0f); }},
+    {Ease::InExpo, "InExpo", [](float t) { return std::pow(2.0f, 10.0f * t - 10.0f); }},
+    {Ease::OutExpo, "OutExpo", [](float t) { return 1.0f - std::pow(2.0f, -10.0f * t); }},
+    {Ease::InOutExpo, "InOutExpo",
+     [](float t) {
+         return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) * 0.5f
+                         : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) * 0.5f;
+     }},
+    {Ease::InCirc, "InCirc", [](float t) { return 1.0f - std::sqrt(1.0f - t * t); }},
+    {Ease::OutCirc, "OutCirc", [](float t) { return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)); }},
+    {Ease::InOutCirc, "InOutCirc",
+     [](float t) {
+         return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) * 0.5f
+                         : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) * 0.5f;
+     }},
+    {Ease::InElastic, "InElastic", [](float t) { return 1.0f - Elastic(1.0f - t); }},
+    {Ease::OutElastic, "OutElastic", [](float t) { return Elastic(t); }},
+    {Ease::InOutElastic, "InOutElastic", [](float t) { return InOutElastic(t); }},
+    {Ease::InBack, "InBack",
+     [](float t) { return t * t * ((kBackOvershoot + 1.0f) * t - kBackOvershoot); }},
+    {Ease::OutBack, "OutBack",
+     [](float t) {
+         float u = t - 1.0f;
+         return u * u * ((kBackOvershoot + 1.0f) * u + kBackOvershoot) + 1.0f;
+     }},
+    {Ease::InOutBack, "InOutBack",
+     [](float t) {
+         constexpr float c = kBackInOutOvershoot;
+         if (t < 0.5f)
+             return (std::pow(2.0f * t, 2.0f) * ((c + 1.0f) * 2.0f * t - c)) * 0.5f;
+         float u = 2.0f * t - 2.0f;
+         return (u * u * ((c + 1.0f) * u + c) + 2.0f) * 0.5f;
+     }},
+    {Ease::InBounce, "InBounce", [](float t) { return 1.0f - OutBounce(1.0f - t); }},
+    {Ease::OutBounce, "OutBounce", [](float t) { return OutBounce(t); }},
+    {Ease::InOutBounce, "InOutBounce",
+     [](float t) {
+         return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f
+                         : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
+     }},
+};
+
+constexpr bool RowsFollowTheEnum() {
+    for (std::size_t i = 0; i < std::size(kCurves); ++i) {
+        if (static_cast<std::size_t>(kCurves[i].ease) != i + 1)
+            return false;
     }
-    return t;
+    return true;
+}
+static_assert(RowsFollowTheEnum(), "kCurves must list the eases in the order of their values");
+static_assert(std::size(kCurves) == static_cast<std::size_t>(Ease::InOutBounce));
+
+/// The curve's row; unknown values get Linear's.
+const EaseCurve& CurveOf(Ease ease) {
+    const auto index = static_cast<std::size_t>(ease) - 1;
+    return index < std::size(kCurves) ? kCurves[index] : kCurves[0];
 }
 
 }  // namespace
@@ -131,75 +137,11 @@ float EvaluateEase(Ease ease, float t) {
         return 0.0f;
     if (t >= 1.0f)
         return 1.0f;
-    return EvaluateInside(ease, t);
+    return CurveOf(ease).eased(t);
 }
 
 const char* EaseName(Ease ease) {
-    switch (ease) {
-        case Ease::Linear:
-            return "Linear";
-        case Ease::InSine:
-            return "InSine";
-        case Ease::OutSine:
-            return "OutSine";
-        case Ease::InOutSine:
-            return "InOutSine";
-        case Ease::InQuad:
-            return "InQuad";
-        case Ease::OutQuad:
-            return "OutQuad";
-        case Ease::InOutQuad:
-            return "InOutQuad";
-        case Ease::InCubic:
-            return "InCubic";
-        case Ease::OutCubic:
-            return "OutCubic";
-        case Ease::InOutCubic:
-            return "InOutCubic";
-        case Ease::InQuart:
-            return "InQuart";
-        case Ease::OutQuart:
-            return "OutQuart";
-        case Ease::InOutQuart:
-            return "InOutQuart";
-        case Ease::InQuint:
-            return "InQuint";
-        case Ease::OutQuint:
-            return "OutQuint";
-        case Ease::InOutQuint:
-            return "InOutQuint";
-        case Ease::InExpo:
-            return "InExpo";
-        case Ease::OutExpo:
-            return "OutExpo";
-        case Ease::InOutExpo:
-            return "InOutExpo";
-        case Ease::InCirc:
-            return "InCirc";
-        case Ease::OutCirc:
-            return "OutCirc";
-        case Ease::InOutCirc:
-            return "InOutCirc";
-        case Ease::InElastic:
-            return "InElastic";
-        case Ease::OutElastic:
-            return "OutElastic";
-        case Ease::InOutElastic:
-            return "InOutElastic";
-        case Ease::InBack:
-            return "InBack";
-        case Ease::OutBack:
-            return "OutBack";
-        case Ease::InOutBack:
-            return "InOutBack";
-        case Ease::InBounce:
-            return "InBounce";
-        case Ease::OutBounce:
-            return "OutBounce";
-        case Ease::InOutBounce:
-            return "InOutBounce";
-    }
-    return "Linear";
+    return CurveOf(ease).name;
 }
 
 }  // namespace engine
