@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "content/LevelConfigParser.h"
-#include "content/Utf8Text.h"
+#include "content/Utf8TextInternal.h"
 
 namespace tovrin {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "content/Utf8Text.h"
+#include "content/Utf8TextInternal.h"
 #include "frame/ExceptionThrower.h"
 
 namespace tovrin {

@@ -6,7 +6,7 @@
 #include <random>
 #include <utility>
 
-#include "content/NumberText.h"
+#include "content/NumberTextInternal.h"
 #include "frame/ExceptionThrower.h"
 
 namespace tovrin {

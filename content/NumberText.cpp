@@ -1,4 +1,4 @@
-#include "content/NumberText.h"
+#include "content/NumberTextInternal.h"
 
 #include <algorithm>
 #include <charconv>

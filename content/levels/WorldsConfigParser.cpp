@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/NumberText.h"
+#include "content/NumberTextInternal.h"
 #include "frame/ExceptionThrower.h"
 
 namespace tovrin {

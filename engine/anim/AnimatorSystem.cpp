@@ -1,4 +1,4 @@
-#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/AnimatorSystemInternal.h"
 
 #include <algorithm>
 

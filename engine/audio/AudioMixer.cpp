@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioVoices.h"
+#include "engine/audio/AudioVoicesInternal.h"
 #include "engine/core/Log.h"
 
 namespace engine {

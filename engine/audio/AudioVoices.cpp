@@ -1,4 +1,4 @@
-#include "engine/audio/AudioVoices.h"
+#include "engine/audio/AudioVoicesInternal.h"
 
 #include <SDL_mixer.h>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/camera/CameraSystem.h"
+#include "engine/camera/CameraSystemInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"

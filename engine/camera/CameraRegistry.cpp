@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraSystem.h"
+#include "engine/camera/CameraSystemInternal.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/camera/CameraSystem.h"
+#include "engine/camera/CameraSystemInternal.h"
 
 #include <algorithm>
 

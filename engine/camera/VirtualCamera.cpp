@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraSystem.h"
+#include "engine/camera/CameraSystemInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

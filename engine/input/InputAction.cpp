@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputSystemState.h"
+#include "engine/input/InputSystemStateInternal.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/input/InputReplay.h"
-#include "engine/input/InputSystemState.h"
+#include "engine/input/InputSystemStateInternal.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/input/InputSystemState.h"
+#include "engine/input/InputSystemStateInternal.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/net/WebRequestPump.h"
+#include "engine/net/WebRequestPumpInternal.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldInternal.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/ShapeGeometryInternal.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/ShapeGeometryInternal.h"
 
 namespace engine {
 namespace {

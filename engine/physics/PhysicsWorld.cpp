@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldInternal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/ShapeGeometryInternal.h"
 
 namespace engine::detail {
 namespace {

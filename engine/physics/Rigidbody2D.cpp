@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/PhysicsWorldInternal.h"
+#include "engine/physics/ShapeGeometryInternal.h"
 
 namespace engine {
 namespace {

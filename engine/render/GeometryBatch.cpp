@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/TextureMarks.h"
+#include "engine/render/TextureMarksInternal.h"
 
 namespace engine {
 

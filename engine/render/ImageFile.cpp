@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/render/SurfaceConvert.h"
+#include "engine/render/SurfaceConvertInternal.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/PreparedCopyCache.h"
 
-#include "engine/render/TextureMarks.h"
+#include "engine/render/TextureMarksInternal.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 // size, so a frame only blends it one to one, SDL's fast path. A copy is made the second frame
 // in a row the same part of a texture is drawn at the same size and tint: a size or tint that
 // changes every frame (a tween) is drawn directly instead. Copies not drawn for kKeepFrames
-// frames are freed. Only marked textures take part (see TextureMarks.h).
+// frames are freed. Only marked textures take part (see TextureMarksInternal.h).
 
 #include <SDL.h>
 

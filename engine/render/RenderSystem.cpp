@@ -1,4 +1,4 @@
-#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderSystemInternal.h"
 
 #include <algorithm>
 

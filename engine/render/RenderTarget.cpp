@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/render/ImageFile.h"
-#include "engine/render/SurfaceConvert.h"
+#include "engine/render/SurfaceConvertInternal.h"
 
 namespace engine {
 

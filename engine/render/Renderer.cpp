@@ -6,7 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderSystemInternal.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiRenderer.h"

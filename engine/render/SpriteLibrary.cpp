@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ProceduralArt.h"
-#include "engine/render/SurfaceConvert.h"
+#include "engine/render/SurfaceConvertInternal.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderSystemInternal.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {

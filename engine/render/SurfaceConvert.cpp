@@ -1,4 +1,4 @@
-#include "engine/render/SurfaceConvert.h"
+#include "engine/render/SurfaceConvertInternal.h"
 
 #include <cstring>
 

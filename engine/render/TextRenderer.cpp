@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/SurfaceConvert.h"
-#include "engine/render/TextureMarks.h"
+#include "engine/render/SurfaceConvertInternal.h"
+#include "engine/render/TextureMarksInternal.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/SurfaceConvert.h"
-#include "engine/render/TextureMarks.h"
+#include "engine/render/SurfaceConvertInternal.h"
+#include "engine/render/TextureMarksInternal.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/TextureMarks.h"
+#include "engine/render/TextureMarksInternal.h"
 
 #include <SDL.h>
 

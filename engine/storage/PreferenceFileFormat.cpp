@@ -1,4 +1,4 @@
-#include "engine/storage/PreferenceFileFormat.h"
+#include "engine/storage/PreferenceFileFormatInternal.h"
 
 #include <cmath>
 #include <cstdint>

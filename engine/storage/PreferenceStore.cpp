@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataPaths.h"
-#include "engine/storage/PreferenceFileFormat.h"
+#include "engine/storage/PreferenceFileFormatInternal.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/TweenRunner.h"
-#include "engine/tween/TweenState.h"
+#include "engine/tween/TweenRunnerInternal.h"
+#include "engine/tween/TweenStateInternal.h"
 
 namespace engine {
 

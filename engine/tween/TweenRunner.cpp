@@ -1,4 +1,4 @@
-#include "engine/tween/TweenRunner.h"
+#include "engine/tween/TweenRunnerInternal.h"
 
 #include <cmath>
 #include <exception>

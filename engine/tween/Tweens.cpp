@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TweenRunner.h"
-#include "engine/tween/TweenState.h"
+#include "engine/tween/TweenRunnerInternal.h"
+#include "engine/tween/TweenStateInternal.h"
 
 namespace engine {
 namespace {

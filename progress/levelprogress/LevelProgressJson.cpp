@@ -1,4 +1,4 @@
-#include "progress/levelprogress/LevelProgressJson.h"
+#include "progress/levelprogress/LevelProgressJsonInternal.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "frame/QoDebug.h"
 #include "progress/SaveGameSystem.h"
-#include "progress/levelprogress/LevelProgressJson.h"
+#include "progress/levelprogress/LevelProgressJsonInternal.h"
 #include "progress/levelprogress/ProgressContentSource.h"
 
 namespace tovrin {

@@ -6,7 +6,7 @@
 // the end of a level are parked as pending coins and credited later (ConsumePendingCoins),
 // so a credit survives the app being closed in between.
 //
-// The fields are the stored record (see UserDataJson.h); write them through the operations.
+// The fields are the stored record (see UserDataJsonInternal.h); write them through the operations.
 
 #include <cstdint>
 #include <string>

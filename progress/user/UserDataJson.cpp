@@ -1,4 +1,4 @@
-#include "progress/user/UserDataJson.h"
+#include "progress/user/UserDataJsonInternal.h"
 
 #include <string>
 

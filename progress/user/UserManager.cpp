@@ -6,7 +6,7 @@
 #include "frame/QoDebug.h"
 #include "progress/SaveDataManager.h"
 #include "progress/user/ProgressConfigSource.h"
-#include "progress/user/UserDataJson.h"
+#include "progress/user/UserDataJsonInternal.h"
 
 namespace tovrin {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/Utf8Text.h"
+#include "content/Utf8TextInternal.h"
 
 #include <gtest/gtest.h>
 

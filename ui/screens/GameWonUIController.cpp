@@ -11,7 +11,7 @@
 #include "remote/config/EnableFeatureConfigValue.h"
 #include "ui/audio/AudioSystem.h"
 #include "ui/flow/UIEvents.h"
-#include "ui/screens/NumberTween.h"
+#include "ui/screens/NumberTweenInternal.h"
 #include "ui/screens/ScreenText.h"
 #include "ui/screens/UserCoinLabelDisplay.h"
 

@@ -1,4 +1,4 @@
-#include "ui/screens/NumberTween.h"
+#include "ui/screens/NumberTweenInternal.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "ui/screens/UserCoinLabelDisplay.h"
 
 #include "progress/user/UserManager.h"
-#include "ui/screens/NumberTween.h"
+#include "ui/screens/NumberTweenInternal.h"
 #include "ui/screens/ScreenText.h"
 
 namespace tovrin {

@@ -1,8 +1,8 @@
 #pragma once
-// The stored form of the user record: one JSON object with the fields in record order
-// ("_PlayerName", "_Coins", "_PendingCoins" as a list of {"Source", "Amount"}, ...,
-// "_LastPlayDate" as a tick count). Pulls in nlohmann-json: include it only where records are
-// converted.
+// Internal to progress/. The stored form of the user record: one JSON object with the fields in
+// record order ("_PlayerName", "_Coins", "_PendingCoins" as a list of {"Source", "Amount"},
+// ..., "_LastPlayDate" as a tick count). Pulls in nlohmann-json: include it only where records
+// are converted.
 
 #include <vector>
 

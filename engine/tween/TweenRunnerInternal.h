@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/tween/TweenState.h"
+#include "engine/tween/TweenStateInternal.h"
 
 namespace engine {
 

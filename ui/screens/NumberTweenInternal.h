@@ -1,6 +1,6 @@
 #pragma once
-// NumberTween: a whole number counting from one value to another (linear), handed to a
-// callback on every update. Used by the coin and reward labels.
+// Internal to ui/screens. NumberTween: a whole number counting from one value to another
+// (linear), handed to a callback on every update. Used by the coin and reward labels.
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
-// The stored form of the progress record: {"_SavedWorlds": [{"WorldID": 1, "SavedLevels":
-// [{"_LevelID": ..., "_WorldID": ..., ...}]}]}, fields in record order. Pulls in nlohmann-json:
-// include it only where records are converted.
+// Internal to progress/. The stored form of the progress record:
+// {"_SavedWorlds": [{"WorldID": 1, "SavedLevels": [{"_LevelID": ..., "_WorldID": ..., ...}]}]},
+// fields in record order. Pulls in nlohmann-json: include it only where records are converted.
 
 #include "engine/storage/JsonUtility.h"
 #include "progress/levelprogress/WorldProgressData.h"

@@ -1,9 +1,9 @@
 #pragma once
-// Texture marks: what the renderer's caches note on the SDL textures they make, kept in the
-// texture's user data (no allocation, freed with the texture). A serial tells a texture apart
-// from a later one made at the same address (caches keyed by texture stay correct when a
-// sprite is uploaded again), and the opaque flag says every pixel has full alpha, so a copy
-// at full tint alpha may skip blending.
+// Internal to engine/render. Texture marks: what the renderer's caches note on the SDL
+// textures they make, kept in the texture's user data (no allocation, freed with the texture).
+// A serial tells a texture apart from a later one made at the same address (caches keyed by
+// texture stay correct when a sprite is uploaded again), and the opaque flag says every pixel
+// has full alpha, so a copy at full tint alpha may skip blending.
 
 #include <cstdint>
 
