@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "audio/AudioClipAssetDefinition.h"
+#include "audio/AudioSettingsAppliers.h"
+#include "audio/AudioSystem.h"
 #include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioSource.h"
 #include "frame/AssetManager.h"
 #include "frame/SingletonInstance.h"
-#include "ui/audio/AudioClipAssetDefinition.h"
-#include "ui/audio/AudioSettingsAppliers.h"
-#include "ui/audio/AudioSystem.h"
 
 namespace tovrin {
 namespace {

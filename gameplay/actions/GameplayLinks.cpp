@@ -1,8 +1,10 @@
 #include "gameplay/actions/GameplayLinks.h"
 
+#include "audio/AudioSystem.h"
 #include "frame/Singleton.h"
 #include "gameplay/camera/VibrationSystem.h"
 #include "gameplay/environment/GameplayEnvironment.h"
+#include "gameplay/flow/GameScreens.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/GameplayUtility.h"
 #include "gameplay/flow/LevelCompleteHandler.h"
@@ -11,9 +13,6 @@
 #include "gameplay/player/PlayerPositionTracker.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/rewards/RewardSystem.h"
-#include "ui/audio/AudioSystem.h"
-#include "ui/core/UISystem.h"
-#include "ui/flow/UIManager.h"
 
 namespace tovrin {
 
@@ -47,15 +46,11 @@ void GameplayLinks::LevelComplete() {
 }
 
 bool GameplayLinks::ShowGameWinScreen() {
-    if (!Singleton::GetInstance<UISystem>())
-        return false;
-    UIManager::ShowGameWinScreen();
-    return true;
+    return GameScreens::Show(UIState::Win);
 }
 
 void GameplayLinks::SwitchToWinScreen() {
-    if (Singleton::GetInstance<UISystem>())
-        UIManager::SetState(UIState::Win);
+    GameScreens::Show(UIState::Win);
 }
 
 // The skin-unlock rules keep no progress state in this build (no unlock-state system): the

@@ -28,9 +28,9 @@ class GameplayLinks {
     static bool OnPlayerWon(engine::GameObject& player);
     /// LevelCompleteHandler.LevelComplete.
     static void LevelComplete();
-    /// UIManager.ShowGameWinScreen; false without a UI manager.
+    /// The win screen state on the installed screens; false without screens.
     static bool ShowGameWinScreen();
-    /// UIManager.SetState(Win).
+    /// The win screen state, when there are screens.
     static void SwitchToWinScreen();
     /// Sets the skin-unlock progress of the "Completelevel" rule to the completed level count
     /// and saves the unlock state.

@@ -1,8 +1,8 @@
 #include "gameplay/camera/VibrationSystem.h"
 
+#include "audio/SettingsManager.h"
 #include "engine/haptics/Haptics.h"
 #include "remote/config/EnableFeatureConfigValue.h"
-#include "ui/audio/SettingsManager.h"
 
 namespace tovrin {
 

@@ -4,6 +4,7 @@
 
 #include "frame/ExceptionThrower.h"
 #include "gameplay/environment/GameplayEnvironment.h"
+#include "gameplay/flow/GameScreens.h"
 #include "gameplay/level/LevelBounds.h"
 #include "gameplay/parallax/CreateParallaxBackgroundCommand.h"
 #include "gameplay/parallax/ParallaxManager.h"
@@ -11,7 +12,6 @@
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "remote/config/EagerConfigSystem.h"
 #include "remote/config/levels/WorldsConfigManager.h"
-#include "ui/flow/UIManager.h"
 
 namespace tovrin {
 
@@ -35,7 +35,8 @@ void GameplayInitializerSystem::Init(GameplayEnvironment& environment) {
     GameplaySystem::Init(environment);
     // (The engine has no switch that mutes the contact callbacks of a disabled collider: it
     // reports the pair's exit. The gameplay's conditions act on entering contacts.)
-    UIManager::LoadCoinsUI();
+    if (GameScreens* screens = GameScreens::Installed())
+        screens->ShowCoinCounter();
     processor_ = std::make_unique<CommandProcessor>();
     processor_->Add(std::make_shared<CreateLevelCeilingCommand>(CreateLevelCeilingOptions))
         .Add(std::make_shared<CreateBoundsCommand>(CreateLevelBoundsOptions),
@@ -45,7 +46,7 @@ void GameplayInitializerSystem::Init(GameplayEnvironment& environment) {
         .Add(std::make_shared<CreateParallaxBackgroundCommand>(StartBackgroundID()))
         .SetCompleteCallback({this, &GameplayInitializerSystem::OnCommandsComplete});
     processor_->Process();
-    UIManager::SetState(UIState::Main);
+    GameScreens::Show(UIState::Main);
 }
 
 void GameplayInitializerSystem::OnBoundsCreated(CommandBase& command) {

@@ -14,10 +14,12 @@
 #include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/environment/GameplayEnvironment.h"
 #include "gameplay/flow/FlowLinks.h"
+#include "gameplay/flow/GameScreens.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/flow/LevelStateController.h"
 #include "gameplay/flow/MultipleCharacterManager.h"
+#include "gameplay/flow/UISwapCommand.h"
 #include "gameplay/level/LevelCommands.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/parallax/CreateParallaxBackgroundCommand.h"
@@ -26,8 +28,6 @@
 #include "gameplay/player/PlayerPositionTracker.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/levelprogress/LevelProgressManager.h"
-#include "ui/flow/UIManager.h"
-#include "ui/flow/UISwapCommand.h"
 
 namespace tovrin {
 namespace {
@@ -249,8 +249,7 @@ void GameStartHandler::SetupPlayerForGameStart(engine::Vector2 position) {
             handler->swapRunner_.Run(
                 {std::make_shared<UISwapCommand>(UIState::Main, UIState::Game)});
         } else {
-            UIManager::UnloadState(UIState::Main);
-            UIManager::SetState(UIState::Game);
+            GameScreens::Swap(UIState::Main, UIState::Game);
         }
     };
     const std::int32_t skin = GetPlayerSkinIndex();

@@ -1,9 +1,11 @@
 #include "gameplay/flow/GameplayManager.h"
 
+#include "audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchSurface.h"
 #include "frame/AppLaunchTransitionUIController.h"
+#include "frame/BackButtonService.h"
 #include "frame/QoDebug.h"
 #include "frame/Singleton.h"
 #include "gameplay/actions/CoinItemCollectedEvent.h"
@@ -11,6 +13,7 @@
 #include "gameplay/camera/VibrationSystem.h"
 #include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/environment/GameplayEnvironment.h"
+#include "gameplay/flow/GameScreens.h"
 #include "gameplay/flow/GameStartHandler.h"
 #include "gameplay/flow/LevelCompleteEvent.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
@@ -24,16 +27,11 @@
 #include "gameplay/player/PlayerDeathEvent.h"
 #include "gameplay/player/PlayerGroundedEvent.h"
 #include "gameplay/scoring/ScoreManager.h"
+#include "gameplay/tutorial/TutorialSystem.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/levelprogress/OnboardingProgressManager.h"
 #include "progress/rewards/RewardSource.h"
 #include "progress/user/UserManager.h"
-#include "ui/audio/AudioSystem.h"
-#include "ui/core/UIController.h"
-#include "ui/flow/UIManager.h"
-#include "ui/popups/BackButtonService.h"
-#include "ui/screens/PlainUIControllers.h"
-#include "ui/tutorial/TutorialSystem.h"
 
 namespace tovrin {
 namespace {
@@ -122,9 +120,6 @@ void GameplayManager::Subscribe() {
     CoinItemCollectedEvent::AddObserver({this, &GameplayManager::HandleStarCollected});
     PlayerDeathEvent::AddObserver({this, &GameplayManager::HandlePlayerDeath});
     PlayerGroundedEvent::AddObserver({this, &GameplayManager::HandlePlayerGrounded});
-    UIController::AddActivated({this, &GameplayManager::HandleControllerActivated});
-    UIController::AddDeactivated({this, &GameplayManager::HandleControllerDeactivated});
-    QuitLevelUIController::Quit.Subscribe({this, &GameplayManager::HandleLevelQuit});
 }
 
 void GameplayManager::Unsubscribe() {
@@ -137,9 +132,6 @@ void GameplayManager::Unsubscribe() {
     CoinItemCollectedEvent::RemoveObserver({this, &GameplayManager::HandleStarCollected});
     PlayerDeathEvent::RemoveObserver({this, &GameplayManager::HandlePlayerDeath});
     PlayerGroundedEvent::RemoveObserver({this, &GameplayManager::HandlePlayerGrounded});
-    UIController::RemoveActivated({this, &GameplayManager::HandleControllerActivated});
-    UIController::RemoveDeactivated({this, &GameplayManager::HandleControllerDeactivated});
-    QuitLevelUIController::Quit.Unsubscribe({this, &GameplayManager::HandleLevelQuit});
 }
 
 void GameplayManager::HandleLevelLoaded(LevelLoadedEvent& event) {
@@ -292,22 +284,20 @@ void GameplayManager::HandleLevelQuit() {
 void GameplayManager::HandleBackButton() {
     if (GameState_ != ::tovrin::GameState::GameStarted || !PlayerIsGrounded_)
         return;
-    UIManager::SetState(UIState::QuitLevel);
+    GameScreens::Show(UIState::QuitLevel);
 }
 
-void GameplayManager::HandleControllerActivated(UIController& controller) {
-    if (controller.ControllerName() != MAIN_SCREEN_CONTROLLER)
-        return;
+void GameplayManager::HandleMainScreenShown() {
     touchSurfaceRoutine_.Stop();
     SetTouchSurfaceEnabled(false);
 }
 
-void GameplayManager::HandleControllerDeactivated(UIController& controller) {
-    if (controller.ControllerName() == GAME_WON_CONTROLLER) {
-        ConsumePendingCoins();
-        return;
-    }
-    if (controller.ControllerName() != MAIN_SCREEN_CONTROLLER || !isActiveAndEnabled())
+void GameplayManager::HandleWinScreenHidden() {
+    ConsumePendingCoins();
+}
+
+void GameplayManager::HandleMainScreenHidden() {
+    if (!isActiveAndEnabled())
         return;
     touchSurfaceRoutine_.Stop();
     touchSurfaceRoutine_ =

@@ -4,7 +4,9 @@
 // counters), to coins, to the bird grounding, to the player giving up at the game-over
 // screen, to the win, to a quit from the quit-level screen and to the back key, and keeps the
 // coarse GameState the other parts consult. It owns the reward system of the run and the
-// landing effects.
+// landing effects. The screens tell it when the main screen and the win screen come and go
+// and when the player quits from the quit-level screen (ui/flow calls the handlers); it asks
+// for screens through GameScreens.
 //
 // The win writes the user record twice: first, before progress is written, the level's coin
 // reward (as pending coins) and the level's completion (ParkLevelCompletion, from the level
@@ -45,7 +47,6 @@ class PlayerDeathEvent;
 class PlayerGroundedEvent;
 class PreviewPlatform;
 class TutorialSystem;
-class UIController;
 
 class GameplayManager : public BehaviorBase {
   public:
@@ -55,8 +56,6 @@ class GameplayManager : public BehaviorBase {
     static constexpr float INPUT_RECT_OFFSET_INITIAL = -1200.0f;
     static constexpr float INPUT_RECT_OFFSET_IN_GAME = 0.0f;
     static constexpr const char* SESSION_ID = "current_session";
-    static constexpr const char* MAIN_SCREEN_CONTROLLER = "MainScreenUIScene";
-    static constexpr const char* GAME_WON_CONTROLLER = "GameWonUIScene";
 
     /// Templates handed to the tutorial.
     engine::Template FlapTutorialTextPrefab;
@@ -104,8 +103,12 @@ class GameplayManager : public BehaviorBase {
     /// The back key (a back-button action of the back-button service): the quit-level
     /// screen, only in GameStarted with the bird grounded.
     void HandleBackButton();
-    void HandleControllerActivated(UIController& controller);
-    void HandleControllerDeactivated(UIController& controller);
+    /// The main screen is up: the touch surface goes off, so its taps never reach the bird.
+    void HandleMainScreenShown();
+    /// The main screen went: the touch surface comes back after the start delay.
+    void HandleMainScreenHidden();
+    /// The win screen went: the coins it showed as pending are credited.
+    void HandleWinScreenHidden();
 
     void Awake() override;
     void Start() override;

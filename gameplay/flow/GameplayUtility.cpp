@@ -2,13 +2,13 @@
 
 #include "frame/Singleton.h"
 #include "gameplay/camera/CameraHelper.h"
+#include "gameplay/flow/GameScreens.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/GameStartHandler.h"
 #include "gameplay/flow/RunStatistics.h"
 #include "gameplay/player/PlayerController.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/levelprogress/LevelProgressManager.h"
-#include "ui/flow/UIManager.h"
 
 namespace tovrin {
 namespace {
@@ -46,7 +46,7 @@ bool GameplayUtility::OnPlayerDeath(PlayerController* player, engine::Vector3 de
         const LevelProgressDataPtr& attempt = LevelProgressListener::Data();
         if (!attempt || attempt->RemainingLife() <= 0) {
             // No ads system decides about an interstitial first: the screen comes at once.
-            UIManager::SetState(UIState::GameOver);
+            GameScreens::Show(UIState::GameOver);
             return true;
         }
     }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "frame/Singleton.h"
+#include "gameplay/flow/UISwapCommand.h"
 #include "gameplay/level/LevelCommands.h"
-#include "ui/flow/UISwapCommand.h"
 
 namespace tovrin {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "frame/BehaviorBase.h"
 #include "gameplay/flow/CommandListRunner.h"
-#include "ui/flow/UIState.h"
+#include "gameplay/flow/UIState.h"
 
 namespace tovrin {
 

@@ -1,7 +1,7 @@
 #include "gameplay/platforms/PlatformLandEffects.h"
 
+#include "audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "ui/audio/AudioSystem.h"
 
 namespace tovrin {
 

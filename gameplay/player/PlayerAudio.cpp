@@ -1,6 +1,6 @@
 #include "gameplay/player/PlayerAudio.h"
 
-#include "ui/audio/AudioSystem.h"
+#include "audio/AudioSystem.h"
 
 namespace tovrin {
 

@@ -17,16 +17,15 @@
 #include "gameplay/environment/SceneObjectTag.h"
 #include "gameplay/flow/GameStartHandler.h"
 #include "gameplay/flow/GameplayManager.h"
-#include "gameplay/flow/GameplayUIEventHandler.h"
 #include "gameplay/flow/InitializeLevelProgress.h"
 #include "gameplay/flow/InitializeUser.h"
 #include "gameplay/flow/LevelCompleteHandler.h"
-#include "gameplay/flow/LevelLaunchRunner.h"
 #include "gameplay/flow/ResetGameHandler.h"
 #include "gameplay/level/LevelItemManager.h"
 #include "gameplay/level/PlatformManager.h"
 #include "gameplay/platforms/PreviewPlatform.h"
 #include "gameplay/scoring/ScoreManager.h"
+#include "gameplay/tutorial/TutorialSystem.h"
 #include "remote/config/ConfigSystem.h"
 #include "remote/config/EagerConfigSystem.h"
 #include "scenes/GameAudio.h"
@@ -38,8 +37,9 @@
 #include "scenes/gameplay/items/EffectTemplates.h"
 #include "scenes/gameplay/items/ItemDimensions.h"
 #include "scenes/gameplay/items/ItemPools.h"
+#include "ui/flow/GameplayUIEventHandler.h"
+#include "ui/flow/LevelLaunchRunner.h"
 #include "ui/tutorial/TutorialHandlingSystem.h"
-#include "ui/tutorial/TutorialSystem.h"
 
 namespace tovrin {
 namespace {

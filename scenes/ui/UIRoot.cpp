@@ -14,6 +14,7 @@
 #include "ui/core/UIEventSystem.h"
 #include "ui/core/UISceneAssetDefinition.h"
 #include "ui/flow/OutcomeUIEventHandlers.h"
+#include "ui/flow/UIScreenFlow.h"
 #include "ui/levelselect/LevelSelectUIEventHandler.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationSystem.h"
@@ -107,6 +108,8 @@ UIRoot BuildUIRoot(std::shared_ptr<AssetDatabase> units) {
     system.TouchBlocker_ = made.TouchBlocker;
     systemObject.AddComponent<SingletonInstance>(
         SingletonInstanceDef{.target = &system, .dontDestroyOnLoad = false});
+    // The game flow's screens: installed in the engine while the UI is there.
+    systemObject.AddComponent<UIScreenFlow>();
     made.System = &system;
     made.Units = &assets;
 

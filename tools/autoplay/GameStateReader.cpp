@@ -21,8 +21,8 @@
 #include "gameplay/platforms/PlatformMovement.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerPositionTracker.h"
+#include "gameplay/tutorial/TutorialSystem.h"
 #include "remote/config/EnableFeatureConfigValue.h"
-#include "ui/tutorial/TutorialSystem.h"
 
 namespace tovrin::autoplay {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/audio/PlayAudioBase.h"
 
-#include "ui/audio/AudioSystem.h"
+#include "audio/AudioSystem.h"
 #include "ui/core/UIButton.h"
 
 namespace tovrin {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "audio/AudioClipAssetDefinition.h"
 #include "engine/core/Ref.h"
 #include "frame/BehaviorBase.h"
 #include "frame/actions/ActionBase.h"
-#include "ui/audio/AudioClipAssetDefinition.h"
 
 namespace tovrin {
 

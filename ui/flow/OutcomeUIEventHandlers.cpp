@@ -8,11 +8,11 @@
 #include "gameplay/flow/GameStartHandler.h"
 #include "gameplay/flow/GameplayUtility.h"
 #include "gameplay/flow/ResetGameHandler.h"
+#include "gameplay/flow/UISwapCommand.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/parallax/ParallaxManager.h"
 #include "progress/rewards/RewardSystem.h"
 #include "ui/flow/UIEvents.h"
-#include "ui/flow/UISwapCommand.h"
 
 namespace tovrin {
 namespace {

@@ -1,5 +1,8 @@
 #include "ui/flow/UIManager.h"
 
+#include <array>
+#include <string_view>
+
 #include "frame/ExceptionThrower.h"
 #include "frame/QoDebug.h"
 #include "frame/SceneNames.h"
@@ -10,33 +13,12 @@
 #include "ui/core/UICloseButtonHandler.h"
 #include "ui/core/UIController.h"
 #include "ui/core/UISystem.h"
-#include "ui/flow/UISwapCommand.h"
 
 namespace tovrin {
 namespace {
 
-void Load(const char* name, std::function<void(const UIScene&)> callback = {}) {
-    if (::tovrin::UISystem* system = UIManager::UISystem())
-        system->LoadAsync(name, true, std::move(callback));
-}
-
-void Unload(const std::string& name) {
-    if (name.empty())
-        return;
-    if (::tovrin::UISystem* system = UIManager::UISystem())
-        system->UnloadAsync(name);
-}
-
-/// Once `unit` is in, binds its close button to `onClose`.
-std::function<void(const UIScene&)> WithCloseButton(std::function<void()> onClose) {
-    return [onClose](const UIScene& scene) {
-        if (UIController* controller = scene.Controller.Get())
-            UIManager::AttachCloseButton(*controller, UIManager::CLOSE_BUTTON_ID, onClose);
-    };
-}
-
 void OnCustomizeClosed() {
-    Unload(SceneNames::UI_CUSTOMIZE);
+    UIManager::UnloadState(UIState::Custom);
     CameraHelper::EnableWorldCamera();
     UIManager::ShowMainScreen();
 }
@@ -51,18 +33,129 @@ void OnAboutClosed() {
     UIManager::ShowSettingsScreen();
 }
 
-void RejectEvents() {
-    ExceptionThrower::Throw(
-        FormatText(UIManager::ERROR_NOT_SUPPORTED, {UIStateName(UIState::Events)}));
+/// One unit change of a SetState.
+struct UnitChange {
+    enum class Kind { None, Load, Unload, LoadDebugUnit };
+    Kind kind = Kind::None;
+    const char* unit = nullptr;
+};
+
+constexpr UnitChange Load(const char* unit) {
+    return {UnitChange::Kind::Load, unit};
+}
+constexpr UnitChange Unload(const char* unit) {
+    return {UnitChange::Kind::Unload, unit};
+}
+/// Loaded only in a development build that has the unit (it belongs to the developer tools).
+constexpr UnitChange LoadDebugUnit(const char* unit) {
+    return {UnitChange::Kind::LoadDebugUnit, unit};
 }
 
-}  // namespace
+/// A screen state: its name, the unit UnloadState takes down, and SetState's unit changes in
+/// their order.
+struct UIStateRow {
+    UIState state;
+    const char* name;
+    /// nullptr: none.
+    const char* unit;
+    std::array<UnitChange, 4> changes;
+    /// Bound to the close button of `unit` once it is in (nullptr: no close button).
+    void (*onClose)() = nullptr;
+    /// A state the game does not offer: SetState and UnloadState refuse it with an error.
+    bool unsupported = false;
+};
 
-::tovrin::UISystem* UIManager::UISystem() {
-    return Singleton::GetInstance<::tovrin::UISystem>();
+using Unit = SceneNames;
+
+// clang-format off
+constexpr UIStateRow kStates[] = {
+    {UIState::Main, "Main", Unit::UI_MAIN,
+     {LoadDebugUnit(Unit::DEBUG), Load(Unit::UI_MAIN), Unload(Unit::UI_GAME_ANIMATION)}},
+    {UIState::Game, "Game", Unit::UI_GAME,
+     {Unload(Unit::UI_MAIN), Unload(Unit::UI_QUIT_LEVEL), Load(Unit::UI_GAME),
+      Load(Unit::UI_GAME_ANIMATION)}},
+    {UIState::QuitLevel, "QuitLevel", Unit::UI_QUIT_LEVEL,
+     {Unload(Unit::UI_GAME), Load(Unit::UI_QUIT_LEVEL)}},
+    {UIState::Tutorial, "Tutorial", Unit::UI_TUTORIAL,
+     {Load(Unit::UI_TUTORIAL)}},
+    {UIState::Win, "Win", Unit::UI_GAME_WON,
+     {Unload(Unit::UI_GAME), Load(Unit::UI_GAME_WON)}},
+    {UIState::GameOver, "GameOver", Unit::UI_GAME_OVER,
+     {Unload(Unit::UI_GAME), Load(Unit::UI_GAME_OVER)}},
+    {UIState::Custom, "Custom", Unit::UI_CUSTOMIZE,
+     {Unload(Unit::UI_MAIN), Load(Unit::UI_CUSTOMIZE)}, &OnCustomizeClosed},
+    {UIState::Events, "Events", nullptr,
+     {}, nullptr, /*unsupported=*/true},
+    {UIState::Settings, "Settings", Unit::UI_SETTTINGS,
+     {Unload(Unit::UI_MAIN), Load(Unit::UI_SETTTINGS)}, &OnSettingsClosed},
+    {UIState::About, "About", Unit::UI_ABOUT,
+     {Unload(Unit::UI_SETTTINGS), Load(Unit::UI_ABOUT)}, &OnAboutClosed},
+    {UIState::LevelSelect, "LevelSelect", Unit::UI_LEVEL_SELECT,
+     {Unload(Unit::UI_MAIN), Load(Unit::UI_LEVEL_SELECT)}},
+    {UIState::PreReg, "PreReg", Unit::UI_PREREG,
+     {Load(Unit::UI_PREREG), Unload(Unit::UI_GAME_ANIMATION)}},
+    {UIState::Redeem, "Redeem", Unit::UI_REDEEM,
+     {Load(Unit::UI_REDEEM), Unload(Unit::UI_MAIN)}},
+};
+// clang-format on
+
+/// The row of `state`, or nullptr for a value outside the enumeration.
+const UIStateRow* FindRow(UIState state) {
+    for (const UIStateRow& row : kStates) {
+        if (row.state == state)
+            return &row;
+    }
+    return nullptr;
 }
 
-namespace {
+void LoadUnit(const char* name, std::function<void(const UIScene&)> callback = {}) {
+    if (::tovrin::UISystem* system = UIManager::UISystem())
+        system->LoadAsync(name, true, std::move(callback));
+}
+
+void UnloadUnit(const std::string& name) {
+    if (name.empty())
+        return;
+    if (::tovrin::UISystem* system = UIManager::UISystem())
+        system->UnloadAsync(name);
+}
+
+/// Once the unit is in, binds its close button to `onClose`.
+std::function<void(const UIScene&)> WithCloseButton(void (*onClose)()) {
+    return [onClose](const UIScene& scene) {
+        if (UIController* controller = scene.Controller.Get())
+            UIManager::AttachCloseButton(*controller, UIManager::CLOSE_BUTTON_ID, onClose);
+    };
+}
+
+bool HasDebugUnit(const char* unit) {
+    const ::tovrin::UISystem* system = UIManager::UISystem();
+    return QoDebug::IsDebugBuild() && system && system->HasUnit(unit);
+}
+
+void Apply(const UIStateRow& row, const UnitChange& change) {
+    switch (change.kind) {
+        case UnitChange::Kind::None:
+            return;
+        case UnitChange::Kind::Unload:
+            UnloadUnit(change.unit);
+            return;
+        case UnitChange::Kind::LoadDebugUnit:
+            if (HasDebugUnit(change.unit))
+                LoadUnit(change.unit);
+            return;
+        case UnitChange::Kind::Load:
+            if (row.onClose && std::string_view(change.unit) == row.unit)
+                LoadUnit(change.unit, WithCloseButton(row.onClose));
+            else
+                LoadUnit(change.unit);
+            return;
+    }
+}
+
+void RejectUnsupported(const UIStateRow& row) {
+    ExceptionThrower::Throw(FormatText(UIManager::ERROR_NOT_SUPPORTED, {row.name}));
+}
 
 /// False, with a debug line, when the state's screen is not part of the game.
 bool HasScreen(UIState state) {
@@ -78,113 +171,41 @@ bool HasScreen(UIState state) {
 
 }  // namespace
 
+::tovrin::UISystem* UIManager::UISystem() {
+    return Singleton::GetInstance<::tovrin::UISystem>();
+}
+
 void UIManager::SetState(UIState state) {
     if (!HasScreen(state))
         return;
-    switch (state) {
-        case UIState::Main:
-            // The debug unit belongs to the developer tools; a build without it skips it.
-            if (QoDebug::IsDebugBuild() && UIManager::UISystem() &&
-                UIManager::UISystem()->HasUnit(SceneNames::DEBUG))
-                Load(SceneNames::DEBUG);
-            Load(SceneNames::UI_MAIN);
-            Unload(SceneNames::UI_GAME_ANIMATION);
-            break;
-        case UIState::Game:
-            Unload(SceneNames::UI_MAIN);
-            Unload(SceneNames::UI_QUIT_LEVEL);
-            Load(SceneNames::UI_GAME);
-            Load(SceneNames::UI_GAME_ANIMATION);
-            break;
-        case UIState::QuitLevel:
-            Unload(SceneNames::UI_GAME);
-            Load(SceneNames::UI_QUIT_LEVEL);
-            break;
-        case UIState::Tutorial:
-            Load(SceneNames::UI_TUTORIAL);
-            break;
-        case UIState::Win:
-            Unload(SceneNames::UI_GAME);
-            Load(SceneNames::UI_GAME_WON);
-            break;
-        case UIState::GameOver:
-            Unload(SceneNames::UI_GAME);
-            Load(SceneNames::UI_GAME_OVER);
-            break;
-        case UIState::Custom:
-            Unload(SceneNames::UI_MAIN);
-            Load(SceneNames::UI_CUSTOMIZE, WithCloseButton(&OnCustomizeClosed));
-            break;
-        case UIState::Events:
-            RejectEvents();
-            break;
-        case UIState::Settings:
-            Unload(SceneNames::UI_MAIN);
-            Load(SceneNames::UI_SETTTINGS, WithCloseButton(&OnSettingsClosed));
-            break;
-        case UIState::About:
-            Unload(SceneNames::UI_SETTTINGS);
-            Load(SceneNames::UI_ABOUT, WithCloseButton(&OnAboutClosed));
-            break;
-        case UIState::LevelSelect:
-            Unload(SceneNames::UI_MAIN);
-            Load(SceneNames::UI_LEVEL_SELECT);
-            break;
-        case UIState::PreReg:
-            Load(SceneNames::UI_PREREG);
-            Unload(SceneNames::UI_GAME_ANIMATION);
-            break;
-        case UIState::Redeem:
-            Load(SceneNames::UI_REDEEM);
-            Unload(SceneNames::UI_MAIN);
-            break;
+    const UIStateRow* row = FindRow(state);
+    if (!row)
+        return;
+    if (row->unsupported) {
+        RejectUnsupported(*row);
+        return;
     }
+    for (const UnitChange& change : row->changes) Apply(*row, change);
 }
 
 std::string UIManager::StateUnit(UIState state) {
-    switch (state) {
-        case UIState::Main:
-            return SceneNames::UI_MAIN;
-        case UIState::Game:
-            return SceneNames::UI_GAME;
-        case UIState::QuitLevel:
-            return SceneNames::UI_QUIT_LEVEL;
-        case UIState::Tutorial:
-            return SceneNames::UI_TUTORIAL;
-        case UIState::Win:
-            return SceneNames::UI_GAME_WON;
-        case UIState::GameOver:
-            return SceneNames::UI_GAME_OVER;
-        case UIState::Custom:
-            return SceneNames::UI_CUSTOMIZE;
-        case UIState::Events:
-            return {};
-        case UIState::Settings:
-            return SceneNames::UI_SETTTINGS;
-        case UIState::About:
-            return SceneNames::UI_ABOUT;
-        case UIState::LevelSelect:
-            return SceneNames::UI_LEVEL_SELECT;
-        case UIState::PreReg:
-            return SceneNames::UI_PREREG;
-        case UIState::Redeem:
-            return SceneNames::UI_REDEEM;
-    }
-    return {};
+    const UIStateRow* row = FindRow(state);
+    return row && row->unit ? row->unit : std::string();
 }
 
 void UIManager::UnloadState(UIState state) {
-    if (state == UIState::Events)
-        RejectEvents();
-    Unload(StateUnit(state));
+    const UIStateRow* row = FindRow(state);
+    if (row && row->unsupported)
+        RejectUnsupported(*row);
+    UnloadUnit(StateUnit(state));
 }
 
 void UIManager::LoadCoinsUI() {
-    Load(SceneNames::UI_COINS);
+    LoadUnit(SceneNames::UI_COINS);
 }
 
 void UIManager::UnloadCoinsUI() {
-    Unload(SceneNames::UI_COINS);
+    UnloadUnit(SceneNames::UI_COINS);
 }
 
 void UIManager::AttachCloseButton(UIController& controller, const std::string& buttonID,
@@ -195,42 +216,9 @@ void UIManager::AttachCloseButton(UIController& controller, const std::string& b
     handler.SetCloseButton(controller.GetElement<UIButton>(buttonID), std::move(callback));
 }
 
-void UISwapCommand::ExecuteImpl() {
-    UIManager::UnloadState(OriginState_);
-    UIManager::SetState(DestinationState_);
-    Complete();
-}
-
 std::string UIStateName(UIState state) {
-    switch (state) {
-        case UIState::Main:
-            return "Main";
-        case UIState::Game:
-            return "Game";
-        case UIState::QuitLevel:
-            return "QuitLevel";
-        case UIState::Tutorial:
-            return "Tutorial";
-        case UIState::Win:
-            return "Win";
-        case UIState::GameOver:
-            return "GameOver";
-        case UIState::Custom:
-            return "Custom";
-        case UIState::Events:
-            return "Events";
-        case UIState::Settings:
-            return "Settings";
-        case UIState::About:
-            return "About";
-        case UIState::LevelSelect:
-            return "LevelSelect";
-        case UIState::PreReg:
-            return "PreReg";
-        case UIState::Redeem:
-            return "Redeem";
-    }
-    return std::to_string(static_cast<int>(state));
+    const UIStateRow* row = FindRow(state);
+    return row ? row->name : std::to_string(static_cast<int>(state));
 }
 
 }  // namespace tovrin

@@ -3,7 +3,8 @@
 // the current screen is the set of units loaded and shown in the UISystem. Every load blocks
 // touches. A screen that belongs to a part of the game that is not there yet (settings, level
 // select, customize, ...) has no unit: asking for its state changes nothing (a debug build logs
-// it), so a button that would open it leaves the current screen up.
+// it), so a button that would open it leaves the current screen up. One table in UIManager.cpp
+// holds, per state, its name, its unit and the unit changes below.
 //
 //   SetState:   Main      (DebugScene in a development build that has it) + MainScreen,
 //                         - GameplayAnimation
@@ -24,7 +25,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/flow/UIState.h"
+#include "gameplay/flow/UIState.h"
 
 namespace tovrin {
 
@@ -67,5 +68,8 @@ class UIManager {
     /// The UISystem of the singleton map, or nullptr.
     static ::tovrin::UISystem* UISystem();
 };
+
+/// The enumerator's name ("GameOver"), or the number for a value outside the enumeration.
+std::string UIStateName(UIState state);
 
 }  // namespace tovrin

@@ -4,9 +4,9 @@
 
 #include "gameplay/camera/CameraHelper.h"
 #include "gameplay/flow/GameStartHandler.h"
+#include "gameplay/flow/UISwapCommand.h"
 #include "ui/flow/UIEvents.h"
 #include "ui/flow/UIManager.h"
-#include "ui/flow/UISwapCommand.h"
 
 namespace tovrin {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/BackButtonService.h"
 #include "frame/BehaviorBase.h"
-#include "ui/popups/BackButtonService.h"
 
 namespace tovrin {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "ads/AdsSystem.h"
+#include "audio/AudioSystem.h"
 #include "frame/TextFormat.h"
 #include "gameplay/flow/Level.h"
 #include "gameplay/flow/LevelStateController.h"
 #include "progress/rewards/RewardSystem.h"
 #include "remote/config/EnableFeatureConfigValue.h"
-#include "ui/audio/AudioSystem.h"
 #include "ui/flow/UIEvents.h"
 #include "ui/screens/NumberTweenInternal.h"
 #include "ui/screens/ScreenText.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "audio/AudioSystem.h"
 #include "frame/Singleton.h"
 #include "gameplay/flow/Level.h"
 #include "gameplay/scoring/ScoreManager.h"
 #include "remote/config/EnableFeatureConfigValue.h"
-#include "ui/audio/AudioSystem.h"
 
 namespace tovrin {
 

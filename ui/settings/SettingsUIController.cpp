@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "audio/AudioSystem.h"
+#include "audio/SettingsManager.h"
 #include "frame/QoDebug.h"
 #include "frame/Singleton.h"
 #include "gameplay/camera/VibrationSystem.h"
@@ -10,8 +12,6 @@
 #include "remote/config/EnableFeatureConfigValue.h"
 #include "remote/config/GameConfigValue.h"
 #include "remote/config/PercentEncoding.h"
-#include "ui/audio/AudioSystem.h"
-#include "ui/audio/SettingsManager.h"
 #include "ui/flow/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/popups/UIPopupManager.h"

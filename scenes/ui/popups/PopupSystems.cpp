@@ -1,9 +1,9 @@
 #include "scenes/ui/popups/PopupSystems.h"
 
 #include "frame/AssetManager.h"
+#include "frame/BackButtonService.h"
 #include "frame/SceneNames.h"
 #include "frame/SingletonInstance.h"
-#include "ui/popups/BackButtonService.h"
 #include "ui/popups/UIBackNavigator.h"
 #include "ui/popups/UIPopupManager.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SettingsManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/haptics/Haptics.h"
@@ -26,7 +27,6 @@
 #include "progress/SaveDataHelper.h"
 #include "scenes/gameplay/CameraRig.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
-#include "ui/audio/SettingsManager.h"
 
 namespace tovrin {
 namespace {

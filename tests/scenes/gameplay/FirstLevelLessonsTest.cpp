@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioSystem.h"
+#include "audio/SettingsManager.h"
 #include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
@@ -37,13 +39,11 @@
 #include "gameplay/parallax/ParallaxManager.h"
 #include "gameplay/platforms/Platform.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/tutorial/TutorialSystem.h"
 #include "progress/SaveDataHelper.h"
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/TemporaryFolder.h"
-#include "ui/audio/AudioSystem.h"
-#include "ui/audio/SettingsManager.h"
-#include "ui/tutorial/TutorialSystem.h"
 
 namespace tovrin::test {
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/core/SceneManager.h"
 #include "frame/CommandProcessor.h"
 #include "frame/SceneNames.h"
+#include "gameplay/flow/UISwapCommand.h"
 #include "scenes/ui/UIBuild.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/core/UICloseButtonHandler.h"
 #include "ui/core/UIController.h"
 #include "ui/core/UISceneAssetDefinition.h"
 #include "ui/flow/UIManager.h"
-#include "ui/flow/UISwapCommand.h"
 
 namespace tovrin::test {
 namespace {
@@ -170,27 +170,29 @@ TEST_F(UIManagerTest, AStateWhoseScreenIsNotInTheGameLeavesTheCurrentScreenUp) {
     }
 }
 
-TEST_F(UIManagerTest, EachStateUnloadsItsFirstUnit) {
+TEST_F(UIManagerTest, EachStateHasItsNameAndUnloadsItsFirstUnit) {
     struct Case {
         UIState state;
+        std::string name;
         std::string unit;
     };
-    const Case cases[] = {{UIState::Main, SceneNames::UI_MAIN},
-                          {UIState::Game, SceneNames::UI_GAME},
-                          {UIState::QuitLevel, SceneNames::UI_QUIT_LEVEL},
-                          {UIState::Tutorial, SceneNames::UI_TUTORIAL},
-                          {UIState::Win, SceneNames::UI_GAME_WON},
-                          {UIState::GameOver, SceneNames::UI_GAME_OVER},
-                          {UIState::Custom, SceneNames::UI_CUSTOMIZE},
-                          {UIState::Events, ""},
-                          {UIState::Settings, SceneNames::UI_SETTTINGS},
-                          {UIState::About, SceneNames::UI_ABOUT},
-                          {UIState::LevelSelect, SceneNames::UI_LEVEL_SELECT},
-                          {UIState::PreReg, SceneNames::UI_PREREG},
-                          {UIState::Redeem, SceneNames::UI_REDEEM},
-                          {static_cast<UIState>(123), ""}};
+    const Case cases[] = {{UIState::Main, "Main", SceneNames::UI_MAIN},
+                          {UIState::Game, "Game", SceneNames::UI_GAME},
+                          {UIState::QuitLevel, "QuitLevel", SceneNames::UI_QUIT_LEVEL},
+                          {UIState::Tutorial, "Tutorial", SceneNames::UI_TUTORIAL},
+                          {UIState::Win, "Win", SceneNames::UI_GAME_WON},
+                          {UIState::GameOver, "GameOver", SceneNames::UI_GAME_OVER},
+                          {UIState::Custom, "Custom", SceneNames::UI_CUSTOMIZE},
+                          {UIState::Events, "Events", ""},
+                          {UIState::Settings, "Settings", SceneNames::UI_SETTTINGS},
+                          {UIState::About, "About", SceneNames::UI_ABOUT},
+                          {UIState::LevelSelect, "LevelSelect", SceneNames::UI_LEVEL_SELECT},
+                          {UIState::PreReg, "PreReg", SceneNames::UI_PREREG},
+                          {UIState::Redeem, "Redeem", SceneNames::UI_REDEEM},
+                          {static_cast<UIState>(123), "123", ""}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(UIStateName(c.state));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UIStateName(c.state), c.name);
         EXPECT_EQ(UIManager::StateUnit(c.state), c.unit);
     }
     UIManager::SetState(UIState::Tutorial);

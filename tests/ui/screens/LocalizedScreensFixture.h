@@ -13,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "audio/AudioSystem.h"
 #include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/PreferenceStore.h"
+#include "frame/BackButtonService.h"
 #include "frame/SceneNames.h"
 #include "frame/Singleton.h"
 #include "frame/SingletonInstance.h"
@@ -28,13 +30,11 @@
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 #include "tests/remote/FlightReplyText.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/audio/AudioSystem.h"
 #include "ui/core/UIAutomation.h"
 #include "ui/core/UILabel.h"
 #include "ui/flow/UIManager.h"
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationSystem.h"
-#include "ui/popups/BackButtonService.h"
 #include "ui/settings/UrlOpener.h"
 
 namespace tovrin::test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SettingsManager.h"
 #include "engine/device/Application.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/InputSystem.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "remote/FlightHelper.h"
 #include "tests/ui/screens/LocalizedScreensFixture.h"
-#include "ui/audio/SettingsManager.h"
 #include "ui/core/UIInputField.h"
 #include "ui/core/UIToggle.h"
 #include "ui/settings/AboutUIController.h"

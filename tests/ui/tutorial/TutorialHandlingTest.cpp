@@ -8,10 +8,10 @@
 #include "gameplay/environment/GameplayEnvironment.h"
 #include "gameplay/flow/Level.h"
 #include "gameplay/player/PlayerMovement.h"
+#include "gameplay/tutorial/TutorialSystem.h"
 #include "tests/ui/screens/ScreensFixture.h"
 #include "ui/screens/GameScreenUIController.h"
 #include "ui/tutorial/TutorialHandlingSystem.h"
-#include "ui/tutorial/TutorialSystem.h"
 
 namespace tovrin::test {
 namespace {

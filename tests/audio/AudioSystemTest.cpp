@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "audio/AudioSettingsAppliers.h"
+#include "audio/AudioSystem.h"
+#include "audio/SettingsManager.h"
 #include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -23,10 +26,7 @@
 #include "scenes/gameplay/BirdTemplate.h"
 #include "tests/progress/ProgressTestSupport.h"
 #include "tests/ui/screens/LocalizedScreensFixture.h"
-#include "ui/audio/AudioSettingsAppliers.h"
-#include "ui/audio/AudioSystem.h"
 #include "ui/audio/PlayAudioBase.h"
-#include "ui/audio/SettingsManager.h"
 #include "ui/screens/LevelProgressPanel.h"
 
 namespace tovrin::test {

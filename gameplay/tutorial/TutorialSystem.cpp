@@ -1,4 +1,4 @@
-#include "ui/tutorial/TutorialSystem.h"
+#include "gameplay/tutorial/TutorialSystem.h"
 
 #include <array>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "gameplay/flow/GameScreens.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerMovement.h"
 #include "gameplay/player/PlayerPositionTracker.h"
-#include "ui/screens/GameScreenUIController.h"
 
 namespace tovrin {
 
@@ -112,8 +112,8 @@ void TutorialSystem::StartFlapHintTimer(PlayerMovement& movement) {
 void TutorialSystem::HandleTapForFlapTutorial(PlayerMovement& movement) {
     if (IsGlideTutorialEnabled_)
         return;
-    if (auto* screen = engine::FindObjectOfType<GameScreenUIController>())
-        screen->HandleTutorialStarted();
+    if (GameScreens* screens = GameScreens::Installed())
+        screens->HandleTutorialStarted();
     if (!IsFlapTutorialEnabled_)
         return;
     if (!DidFreezeForTutorial_ && DidStartFlapTutorialIntervalTimer_) {

@@ -23,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceStore.h"
+#include "frame/BackButtonService.h"
 #include "frame/EventCenter.h"
 #include "frame/ExceptionThrower.h"
 #include "frame/GlobalContext.h"
@@ -60,7 +61,6 @@
 #include "tests/remote/config/ConfigTestSupport.h"
 #include "ui/core/UIController.h"
 #include "ui/flow/UIEvents.h"
-#include "ui/popups/BackButtonService.h"
 #include "ui/screens/PlainUIControllers.h"
 
 namespace tovrin::flow_testing {

@@ -16,6 +16,8 @@
 //
 // It lives on the gameplay manager's object; the gameplay manager calls OnLevelLoaded and
 // OnPlatformLanded, the player controller calls the handlers it finds in its tutorial hooks.
+// The hints are templates the game scene gives; the screens hear of the lesson's first tap
+// through GameScreens.
 // Any level other than 1 ends the flap lesson for good (the glide lesson only follows it).
 
 #include <functional>

@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "audio/AudioClipAssetDefinition.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "frame/AssetManager.h"
 #include "frame/BehaviorBase.h"
-#include "ui/audio/AudioClipAssetDefinition.h"
 
 namespace tovrin {
 

@@ -1,4 +1,4 @@
-#include "gameplay/flow/LevelLaunchRunner.h"
+#include "ui/flow/LevelLaunchRunner.h"
 
 #include "frame/Singleton.h"
 #include "gameplay/environment/GameplayEnvironment.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/AppLaunchTransitionUIController.h"
+#include "frame/BackButtonService.h"
 #include "frame/IAnimatorTrigger.h"
 #include "frame/QoDebug.h"
 #include "gameplay/flow/GameStartHandler.h"
@@ -15,9 +16,8 @@
 #include "gameplay/flow/LevelCompleteHandler.h"
 #include "gameplay/platforms/PreviewPlatform.h"
 #include "gameplay/player/PlayerDeathEvent.h"
-#include "tests/gameplay/flow/GameFlowTestSupport.h"
+#include "tests/scenes/flow/GameFlowTestSupport.h"
 #include "ui/flow/UIManager.h"
-#include "ui/popups/BackButtonService.h"
 
 namespace tovrin {
 namespace {

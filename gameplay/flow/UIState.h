@@ -1,7 +1,6 @@
 #pragma once
-// UIState: the screen states of the game and their names.
-
-#include <string>
+// UIState: the screen states the game flow asks for. The game flow names a state; ui/flow
+// decides which UI units it loads and unloads (see GameScreens).
 
 namespace tovrin {
 
@@ -20,8 +19,5 @@ enum class UIState {
     PreReg = 900,
     Redeem = 1000,
 };
-
-/// The enumerator's name ("GameOver"), or the number for a value outside the enumeration.
-std::string UIStateName(UIState state);
 
 }  // namespace tovrin

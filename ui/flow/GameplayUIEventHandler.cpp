@@ -1,4 +1,4 @@
-#include "gameplay/flow/GameplayUIEventHandler.h"
+#include "ui/flow/GameplayUIEventHandler.h"
 
 #include "gameplay/camera/CameraHelper.h"
 #include "gameplay/flow/GameStartHandler.h"

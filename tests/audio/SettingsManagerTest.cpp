@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/SettingsManager.h"
 #include "progress/SaveDataHelper.h"
 #include "tests/progress/ProgressTestSupport.h"
-#include "ui/audio/SettingsManager.h"
 
 namespace tovrin::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "ui/audio/AudioSettingsAppliers.h"
+#include "audio/AudioSettingsAppliers.h"
 
-#include "ui/audio/AudioSystem.h"
-#include "ui/audio/SettingsManager.h"
+#include "audio/AudioSystem.h"
+#include "audio/SettingsManager.h"
 
 namespace tovrin {
 

@@ -1,9 +1,9 @@
 #pragma once
-// UISwapCommand: unloads the origin state's unit, shows the destination state, and completes
-// at once.
+// UISwapCommand: unloads the origin state's screen, shows the destination state (through the
+// installed GameScreens), and completes at once.
 
 #include "frame/CommandBase.h"
-#include "ui/flow/UIState.h"
+#include "gameplay/flow/UIState.h"
 
 namespace tovrin {
 

@@ -1,4 +1,4 @@
-#include "ui/popups/BackButtonService.h"
+#include "frame/BackButtonService.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerMovement.h"
 #include "gameplay/player/PlayerPositionTracker.h"
-#include "tests/ui/UIFixture.h"
-#include "ui/tutorial/TutorialSystem.h"
+#include "gameplay/tutorial/TutorialSystem.h"
 
 namespace tovrin::test {
 namespace {
@@ -18,9 +21,14 @@ namespace {
 /// A tutorial with both hint templates, a bird's movement (no body: freezing only flags it)
 /// tracked by the position tracker, and taps and glide ends delivered the way the player
 /// controller delivers them, through its hooks.
-class TutorialSystemTest : public UIFixture {
+class TutorialSystemTest : public ::testing::Test {
   protected:
     TutorialSystemTest() {
+        PlayerController::ClearTutorialHooks();
+        engine::EngineSettings settings;
+        settings.useRegisteredScenes = false;
+        settings.runRegisteredStartHooks = false;
+        engine_ = std::make_unique<engine::Engine>(settings);
         engine::ActivationBatch batch;
         tutorial = &engine::GameObject::Create("GameplayManager").AddComponent<TutorialSystem>();
         tutorial->FlapTutorialTextTemplate = Hint("FlapHint");
@@ -29,6 +37,14 @@ class TutorialSystemTest : public UIFixture {
         bird = &engine::GameObject::Create("Bird");
         movement = &bird->AddComponent<PlayerMovement>();
         PlayerPositionTracker::Current()->SetPlayer(bird);
+    }
+    ~TutorialSystemTest() override {
+        engine_.reset();
+        PlayerController::ClearTutorialHooks();
+    }
+    /// Seconds of game time at the fixed frame time.
+    void StepSeconds(float seconds) {
+        engine_->RunFrames(static_cast<int>(seconds / engine_->settings().frameTime + 0.5));
     }
     static engine::Template Hint(const char* name) {
         return engine::Template(name,
@@ -64,6 +80,7 @@ class TutorialSystemTest : public UIFixture {
         PlayerController::DidEndGlideForGlideTutorial(*movement);
     }
 
+    std::unique_ptr<engine::Engine> engine_;
     TutorialSystem* tutorial = nullptr;
     engine::GameObject* bird = nullptr;
     PlayerMovement* movement = nullptr;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "frame/BackButtonService.h"
 #include "frame/Poolable.h"
 #include "gameplay/actions/CoinItemCollectedEvent.h"
 #include "gameplay/actions/CoinLevelItem.h"
@@ -15,9 +16,8 @@
 #include "gameplay/flow/LevelCompleteHandler.h"
 #include "gameplay/parallax/ParallaxBackgroundController.h"
 #include "gameplay/player/PlayerDeathEvent.h"
-#include "tests/gameplay/flow/GameFlowTestSupport.h"
+#include "tests/scenes/flow/GameFlowTestSupport.h"
 #include "ui/flow/UIManager.h"
-#include "ui/popups/BackButtonService.h"
 #include "ui/screens/LevelProgressPanel.h"
 #include "ui/screens/ScreenText.h"
 #include "ui/screens/UserCoinLabelDisplay.h"

@@ -1,4 +1,4 @@
-#include "ui/audio/AudioSystem.h"
+#include "audio/AudioSystem.h"
 
 #include "frame/QoDebug.h"
 #include "frame/Singleton.h"
