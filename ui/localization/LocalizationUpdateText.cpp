@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "ui/localization/LocalizationHelper.h"
-#include "ui/localization/RightToLeftText.h"
+#include "ui/localization/RightToLeftTextInternal.h"
 
 namespace tovrin {
 

@@ -1,4 +1,4 @@
-#include "ui/localization/RightToLeftText.h"
+#include "ui/localization/RightToLeftTextInternal.h"
 
 #include <algorithm>
 #include <vector>

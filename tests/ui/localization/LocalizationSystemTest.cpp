@@ -24,7 +24,7 @@
 #include "ui/localization/LocalizationHelper.h"
 #include "ui/localization/LocalizationSystem.h"
 #include "ui/localization/LocalizationUpdateText.h"
-#include "ui/localization/RightToLeftText.h"
+#include "ui/localization/RightToLeftTextInternal.h"
 #include "ui/screens/ScreenText.h"
 
 namespace tovrin::test {

@@ -1,4 +1,6 @@
 #pragma once
+// Internal to ui/localization: LocalizationUpdateText lays out Arabic texts through it.
+//
 // RightToLeftText: an Arabic text laid out for a left-to-right renderer. The characters are
 // reversed, but what must still read left to right stays whole: placeholders ("{0}"), rich-
 // text tags ("<b>", "<color=#fff>"), and runs of ASCII digits. Brackets are mirrored so that
