@@ -1,7 +1,7 @@
 #include "gameplay/actions/ActionExecutables.h"
 
 #include "gameplay/actions/CoinItemCollectedEvent.h"
-#include "gameplay/actions/GameplayLinks.h"
+#include "gameplay/actions/GameplayLinksInternal.h"
 
 namespace tovrin {
 

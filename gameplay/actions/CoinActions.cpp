@@ -1,7 +1,7 @@
 #include "gameplay/actions/CoinActions.h"
 
 #include "gameplay/actions/CoinItemCollectedEvent.h"
-#include "gameplay/actions/GameplayLinks.h"
+#include "gameplay/actions/GameplayLinksInternal.h"
 #include "remote/config/RewardConfigValue.h"
 
 namespace tovrin {

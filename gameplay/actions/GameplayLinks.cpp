@@ -1,4 +1,4 @@
-#include "gameplay/actions/GameplayLinks.h"
+#include "gameplay/actions/GameplayLinksInternal.h"
 
 #include "audio/AudioSystem.h"
 #include "frame/Singleton.h"

@@ -1,6 +1,6 @@
 #include "gameplay/actions/OutcomeActions.h"
 
-#include "gameplay/actions/GameplayLinks.h"
+#include "gameplay/actions/GameplayLinksInternal.h"
 #include "gameplay/level/DeathBounds.h"
 
 namespace tovrin {

@@ -1,6 +1,6 @@
 #include "gameplay/actions/PlatformActionBase.h"
 
-#include "gameplay/actions/GameplayLinks.h"
+#include "gameplay/actions/GameplayLinksInternal.h"
 #include "gameplay/platforms/PlatformLandedEvent.h"
 #include "gameplay/platforms/PlatformLandingCalculator.h"
 

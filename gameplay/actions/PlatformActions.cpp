@@ -2,7 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "frame/Singleton.h"
-#include "gameplay/actions/GameplayLinks.h"
+#include "gameplay/actions/GameplayLinksInternal.h"
 #include "gameplay/level/LevelBounds.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelTuning.h"

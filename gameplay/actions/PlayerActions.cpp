@@ -1,7 +1,7 @@
 #include "gameplay/actions/PlayerActions.h"
 
 #include "gameplay/actions/CoinItemCollectedEvent.h"
-#include "gameplay/actions/GameplayLinks.h"
+#include "gameplay/actions/GameplayLinksInternal.h"
 #include "gameplay/camera/CameraBoundaryHandler.h"
 #include "gameplay/camera/ScreenShakeHelper.h"
 #include "gameplay/camera/VibrationSystem.h"

@@ -1,4 +1,4 @@
-#include "gameplay/flow/FlowLinks.h"
+#include "gameplay/flow/FlowLinksInternal.h"
 
 #include <exception>
 

@@ -13,7 +13,7 @@
 #include "gameplay/camera/VirtualCameraController.h"
 #include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/environment/GameplayEnvironment.h"
-#include "gameplay/flow/FlowLinks.h"
+#include "gameplay/flow/FlowLinksInternal.h"
 #include "gameplay/flow/GameScreens.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/LevelLaunchRequest.h"

@@ -1,7 +1,7 @@
 #include "gameplay/flow/GameplayContentSources.h"
 
 #include "frame/EventCenter.h"
-#include "gameplay/flow/FlowLinks.h"
+#include "gameplay/flow/FlowLinksInternal.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/MultipleCharacterManager.h"
 #include "progress/levelprogress/ProgressContentSource.h"

@@ -7,7 +7,7 @@
 
 #include "content/LevelConfigParser.h"
 #include "frame/QoDebug.h"
-#include "gameplay/flow/FlowLinks.h"
+#include "gameplay/flow/FlowLinksInternal.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "remote/config/levels/WorldsConfigManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "gameplay/flow/FlowLinks.h"
+#include "gameplay/flow/FlowLinksInternal.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "remote/config/levels/LevelDataHelper.h"
 #include "remote/config/levels/WorldDataHelper.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "frame/Pool.h"
-#include "gameplay/platforms/PlatformMovementHelper.h"
+#include "gameplay/platforms/PlatformMovementHelperInternal.h"
 
 namespace tovrin {
 

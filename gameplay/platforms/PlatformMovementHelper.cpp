@@ -1,4 +1,4 @@
-#include "gameplay/platforms/PlatformMovementHelper.h"
+#include "gameplay/platforms/PlatformMovementHelperInternal.h"
 
 #include "remote/config/GameConfigValue.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/scoring/ScoreManager.h"
 
-#include "gameplay/scoring/ScoreSession.h"
+#include "gameplay/scoring/ScoreSessionInternal.h"
 #include "progress/user/UserManager.h"
 #include "remote/config/GameConfigValue.h"
 

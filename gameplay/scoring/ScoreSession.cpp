@@ -1,4 +1,4 @@
-#include "gameplay/scoring/ScoreSession.h"
+#include "gameplay/scoring/ScoreSessionInternal.h"
 
 #include "gameplay/flow/GameSession.h"
 

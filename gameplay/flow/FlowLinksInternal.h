@@ -1,4 +1,5 @@
 #pragma once
+// Internal to gameplay/flow.
 // FlowLinks: the game flow's calls into the systems around it that it only uses in passing
 // (the level and world tables, the scores). Each call finds its system when it is made and
 // skips its step when the system is absent; table lookups that the tables cannot answer give

@@ -1,4 +1,5 @@
 #pragma once
+// Internal to gameplay/platforms.
 // The remote tuning of moving platforms ("GameConfig" table): seconds per sweep and the length
 // of a horizontal and of a vertical sweep. Read anew on every call.
 

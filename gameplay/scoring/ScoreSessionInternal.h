@@ -1,5 +1,6 @@
 #pragma once
-// The running game session's landing counters as the score needs them.
+// Internal to gameplay/scoring: the running game session's landing counters, as the score
+// needs them.
 
 #include <cstdint>
 

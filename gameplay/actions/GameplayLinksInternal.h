@@ -1,4 +1,5 @@
 #pragma once
+// Internal to gameplay/actions.
 // GameplayLinks: the calls the gameplay actions make into the systems around them (rewards,
 // level progress, game flow, screens, audio, vibration). Each call finds its system at the
 // moment it is made and skips its step when the system is absent, so the actions run in any
