@@ -2,8 +2,33 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace engine {
+namespace {
+
+/// Writes little-endian fields one after another into a buffer already sized for them.
+class LittleEndianWriter {
+  public:
+    explicit LittleEndianWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+
+    void Tag(std::string_view fourLetters) {
+        for (char letter : fourLetters) Byte(static_cast<std::uint8_t>(letter));
+    }
+    void U16(std::uint16_t value) { Bytes(value, 2); }
+    void U32(std::uint32_t value) { Bytes(value, 4); }
+
+  private:
+    void Bytes(std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) Byte(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+    void Byte(std::uint8_t value) { out_.at(next_++) = value; }
+
+    std::vector<std::uint8_t>& out_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
 
 float AudioClip::peak() const {
     int largest = 0;
@@ -31,30 +56,25 @@ std::uint64_t AudioClip::Hash() const {
 }
 
 std::vector<std::uint8_t> AudioClip::ToWav() const {
-    std::vector<std::uint8_t> out;
-    auto u32 = [&out](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&out](std::uint16_t v) {
-        out.push_back(static_cast<std::uint8_t>(v));
-        out.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    constexpr std::size_t kHeaderBytes = 44;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    tag("RIFF");
-    u32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(static_cast<std::uint32_t>(sampleRate));
-    u32(static_cast<std::uint32_t>(sampleRate) * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(dataBytes);
-    for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
+    // Sized once and filled in place: the file's length is known before the first byte.
+    std::vector<std::uint8_t> out(kHeaderBytes + dataBytes);
+    LittleEndianWriter writer(out);
+    writer.Tag("RIFF");
+    writer.U32(36 + dataBytes);
+    writer.Tag("WAVE");
+    writer.Tag("fmt ");
+    writer.U32(16);
+    writer.U16(1);  // PCM
+    writer.U16(1);  // mono
+    writer.U32(static_cast<std::uint32_t>(sampleRate));
+    writer.U32(static_cast<std::uint32_t>(sampleRate) * 2);
+    writer.U16(2);
+    writer.U16(16);
+    writer.Tag("data");
+    writer.U32(dataBytes);
+    for (std::int16_t s : samples) writer.U16(static_cast<std::uint16_t>(s));
     return out;
 }
 

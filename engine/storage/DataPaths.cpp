@@ -79,6 +79,19 @@ fs::path TestRunDataFolder() {
     return *folder;
 }
 
+/// The assets of an installed game, found from the executable's folder (bin/ ->
+/// ../share/tovrin) so that an installed tree still works after a move; empty when that folder
+/// does not exist, as for a run from the build tree.
+fs::path InstalledAssetsPath() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    fs::path folder = (executable.parent_path() / TOVRIN_ASSETS_FROM_EXECUTABLE).lexically_normal();
+    return fs::is_directory(folder, error) ? folder : fs::path();
+}
+
 }  // namespace
 
 fs::path DataPaths::DefaultPersistentDataPath() {
@@ -114,9 +127,13 @@ fs::path DataPaths::AssetsPath() {
     if (!AssetsPathOverride().empty()) {
         return AssetsPathOverride();
     }
-    std::string fromEnvironment = Environment("TOVRIN_ASSETS_DIR");
-    return Absolute(fromEnvironment.empty() ? fs::path(TOVRIN_ASSETS_DIR)
-                                            : fs::path(fromEnvironment));
+    if (std::string fromEnvironment = Environment("TOVRIN_ASSETS_DIR"); !fromEnvironment.empty()) {
+        return Absolute(fromEnvironment);
+    }
+    if (fs::path installed = InstalledAssetsPath(); !installed.empty()) {
+        return installed;
+    }
+    return Absolute(TOVRIN_ASSETS_DIR);
 }
 
 void DataPaths::SetAssetsPath(const fs::path& folder) {

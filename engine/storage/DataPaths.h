@@ -25,7 +25,9 @@ class DataPaths {
     static void SetPersistentDataPath(const std::filesystem::path& folder);
 
     /// The built-in resources folder: SetAssetsPath, then $TOVRIN_ASSETS_DIR, then the
-    /// compile-time TOVRIN_ASSETS_DIR. Absolute; not created.
+    /// installed copy found from the executable's folder (<exe dir>/../share/tovrin), then the
+    /// source tree's (compile-time TOVRIN_ASSETS_DIR) for a run from the build tree.
+    /// Absolute; not created.
     static std::filesystem::path AssetsPath();
 
     /// Overrides the resources folder; an empty path removes the override.
