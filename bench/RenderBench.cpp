@@ -3,14 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art/ArtShowcase.h"
+#include "art/GameArt.h"
+#include "art/ProceduralArt.h"
+#include "art/SpriteIds.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
-#include "engine/render/ArtShowcase.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteIds.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ void BM_ShowcaseFrameSoftware540x960(benchmark::State& state) {
     engine::Engine engine(BareSettings());
     auto target = engine::OffscreenTarget::Create(540, 960);
     engine::Renderer renderer(*target);
-    engine::ArtShowcase::Build("001", "1");
+    tovrin::RegisterGameArt(engine::SpriteLibrary::Global(), engine::AudioClipLibrary::Global());
+    tovrin::ArtShowcase::Build("001", "1");
     engine.Step();
     renderer.Render();  // paints and uploads every sprite once
     for (auto _ : state) renderer.Render();
@@ -42,11 +45,11 @@ BENCHMARK(BM_ShowcaseFrameSoftware540x960)->Unit(benchmark::kMillisecond);
 void BM_PaintBackgroundSet(benchmark::State& state) {
     for (auto _ : state) {
         engine::SpriteLibrary library;
-        engine::ProceduralArt::RegisterAll(library);
+        tovrin::ProceduralArt::RegisterAll(library);
         for (auto layer :
-             {engine::SpriteIds::kBackgroundSky, engine::SpriteIds::kBackgroundFar,
-              engine::SpriteIds::kBackgroundNear, engine::SpriteIds::kBackgroundGround})
-            benchmark::DoNotOptimize(library.Pixels(engine::SpriteIds::Background("001", layer)));
+             {tovrin::SpriteIds::kBackgroundSky, tovrin::SpriteIds::kBackgroundFar,
+              tovrin::SpriteIds::kBackgroundNear, tovrin::SpriteIds::kBackgroundGround})
+            benchmark::DoNotOptimize(library.Pixels(tovrin::SpriteIds::Background("001", layer)));
     }
 }
 BENCHMARK(BM_PaintBackgroundSet)->Unit(benchmark::kMillisecond);
@@ -55,7 +58,7 @@ BENCHMARK(BM_PaintBackgroundSet)->Unit(benchmark::kMillisecond);
 void BM_PaintAllArt(benchmark::State& state) {
     for (auto _ : state) {
         engine::SpriteLibrary library;
-        engine::ProceduralArt::RegisterAll(library);
+        tovrin::ProceduralArt::RegisterAll(library);
         for (const std::string& id : library.ids()) benchmark::DoNotOptimize(library.Pixels(id));
     }
 }

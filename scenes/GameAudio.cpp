@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "art/AudioClipIds.h"
 #include "audio/AudioClipAssetDefinition.h"
 #include "audio/AudioSettingsAppliers.h"
 #include "audio/AudioSystem.h"
-#include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioSource.h"
 #include "frame/AssetManager.h"
 #include "frame/SingletonInstance.h"
@@ -15,7 +15,7 @@
 namespace tovrin {
 namespace {
 
-namespace Clips = engine::AudioClipIds;
+namespace Clips = AudioClipIds;
 
 struct SoundRow {
     const char* id;

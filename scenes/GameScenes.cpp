@@ -1,5 +1,8 @@
 #include "scenes/GameScenes.h"
 
+#include "art/GameArt.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/render/SpriteLibrary.h"
 #include "frame/GlobalContext.h"
 #include "frame/RunSummary.h"
 #include "frame/SceneNames.h"
@@ -15,6 +18,7 @@ void RegisterGameScenes(engine::SceneRegistry& registry) {
 }
 
 void RegisterStartHooks(engine::Engine& engine) {
+    RegisterGameArt(engine::SpriteLibrary::Global(), engine::AudioClipLibrary::Global());
     // The global context starts the Flight download as it is created, so the real downloader
     // must be in place before the first scene loads.
     FlightHelper::InstallInGlobalContext();

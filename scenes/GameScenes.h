@@ -15,7 +15,8 @@ namespace tovrin {
 /// scenes, replacing entries of those indices.
 void RegisterGameScenes(engine::SceneRegistry& registry = engine::SceneRegistry::Global());
 
-/// Adds the before-first-scene hooks of the game (the global context) to this engine.
+/// Registers the game's sprites and sounds (art/GameArt.h) and adds the before-first-scene
+/// hooks of the game (the global context) to this engine.
 void RegisterStartHooks(engine::Engine& engine);
 
 }  // namespace tovrin

@@ -1,9 +1,9 @@
 #pragma once
 // AssetCatalogue: content registered under a reference key and loaded asynchronously.
 //
-//   AssetCatalogue::Register<SkinData>("skins/robin", [] { return std::make_shared<SkinData>(); });
-//   AssetCatalogue::RegisterTemplate("bird", birdTemplate);
-//   auto handle = AssetCatalogue::LoadAssetAsync<Template>("bird");
+//   AssetCatalogue::Register<Theme>("themes/dusk", [] { return std::make_shared<Theme>(); });
+//   AssetCatalogue::RegisterTemplate("crate", crateTemplate);
+//   auto handle = AssetCatalogue::LoadAssetAsync<Template>("crate");
 //   co_await handle;                       // inside a routine; or handle.OnCompleted(...)
 //   if (handle.status() == AssetStatus::Succeeded) Instantiate(*handle.result());
 //

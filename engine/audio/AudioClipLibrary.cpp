@@ -9,8 +9,6 @@ AudioClipLibrary::~AudioClipLibrary() = default;
 
 AudioClipLibrary& AudioClipLibrary::Global() {
     static AudioClipLibrary library;
-    static const bool withSounds = (GameSounds::RegisterAll(library), true);
-    (void)withSounds;
     return library;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// AudioClipLibrary: the game's sounds by id. A clip is registered ready-made or as a generator
+// AudioClipLibrary: a game's sounds by id. A clip is registered ready-made or as a generator
 // that makes it on first use (synthesis takes a moment, and a headless run that never plays a
 // sound never pays for it).
 
@@ -23,8 +23,8 @@ class AudioClipLibrary {
     AudioClipLibrary(const AudioClipLibrary&) = delete;
     AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
 
-    /// The process-wide library that audio sources play from. It holds the game's sounds
-    /// (AudioClipIds.h) from the start, each synthesized the first time it is played.
+    /// The process-wide library that audio sources play from. It starts empty: the game
+    /// registers its sounds into it while it sets up its engine.
     static AudioClipLibrary& Global();
 
     /// Adds or replaces a clip; an empty id is refused (false, error line).
@@ -45,15 +45,6 @@ class AudioClipLibrary {
         std::unique_ptr<AudioClip> clip;
     };
     std::map<std::string, Entry, std::less<>> entries_;
-};
-
-/// The synthesized sounds of AudioClipIds.h.
-class GameSounds {
-  public:
-    /// Registers every id of AudioClipIds::kAll as a generator; returns how many.
-    static int RegisterAll(AudioClipLibrary& library = AudioClipLibrary::Global());
-    /// Makes one sound now; an empty clip for an unknown id.
-    static AudioClip Make(std::string_view id);
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 // Templates: factories that build a fresh object tree ("copying a template" = building it).
 //
-//   Template coin{"Coin", [](const TemplateContext& at) -> GameObject& {
-//       GameObject& root = at.CreateRoot("Coin");
+//   Template crate{"Crate", [](const TemplateContext& at) -> GameObject& {
+//       GameObject& root = at.CreateRoot("Crate");
 //       root.AddComponent<SpriteRenderer>(...);
 //       return root;
 //   }};
-//   GameObject& copy = Instantiate(coin, &parentTransform);
+//   GameObject& copy = Instantiate(crate, &parentTransform);
 //
 // The build runs as one activation batch: Awake/OnEnable of the new components run after the
 // builder returns, so fields the builder sets are visible in Awake.

@@ -81,7 +81,6 @@ class Rigidbody2D final : public Component {
     RigidbodyType2D bodyType() const { return def_.bodyType; }
     /// Changing the type keeps touching contacts going (no Exit/Enter for the switch).
     void SetBodyType(RigidbodyType2D type);
-    bool isKinematic() const { return def_.bodyType == RigidbodyType2D::Kinematic; }
 
     float mass() const { return def_.mass; }
     void SetMass(float mass);

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/SurfaceConvertInternal.h"
 #include "engine/storage/Resources.h"
 
@@ -32,8 +31,6 @@ SpriteLibrary::~SpriteLibrary() = default;
 
 SpriteLibrary& SpriteLibrary::Global() {
     static SpriteLibrary library;
-    static const bool withArt = (ProceduralArt::RegisterAll(library), true);
-    (void)withArt;
     return library;
 }
 

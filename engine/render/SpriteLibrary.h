@@ -1,5 +1,5 @@
 #pragma once
-// SpriteLibrary: the sprites of the game, registered by id. A sprite is a rectangle of pixels
+// SpriteLibrary: the sprites of a game, registered by id. A sprite is a rectangle of pixels
 // with a pivot, pixels per unit (its world size is pixels / pixelsPerUnit) and a nine-slice
 // border; its pixels come either from a painter function run in code or from a PNG file
 // (SDL2_image, no video device needed). The library holds state only: pixels are made on
@@ -74,9 +74,9 @@ class SpriteLibrary {
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-    /// The process-wide library the renderer and SpriteRenderer::bounds() read. It holds the
-    /// procedural art (SpriteIds.h) from the start; registering costs nothing until a sprite's
-    /// pixels are asked for.
+    /// The process-wide library the renderer and SpriteRenderer::bounds() read. It starts
+    /// empty: the game registers its sprites into it while it sets up its engine; registering
+    /// costs nothing until a sprite's pixels are asked for.
     static SpriteLibrary& Global();
 
     /// Adds or replaces a sprite. False (and an error line) for an empty id, a painter sprite

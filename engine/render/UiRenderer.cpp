@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/render/GeometryBatch.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/TextShading.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Canvas.h"
@@ -124,7 +124,7 @@ bool UiRenderer::DrawImage(const Image& image, float scaleFactor) {
         return false;
     TextureCache::Found found;
     if (image.hasSprite()) {
-        found = image.material() == SpriteIds::kMaterialGrayscale
+        found = image.material() == BasicSprites::kMaterialGrayscale
                     ? textures_.GetGrayscale(image.sprite())
                     : textures_.Get(image.sprite());
         if (!found.texture)

@@ -6,7 +6,7 @@
 // on top, as the event system's hit order assumes.
 //   Image  its sprite (or a plain rectangle of its colour) as simple, sliced, tiled or filled
 //          (horizontal, vertical, radial 90/180/360); alpha times the canvas groups' alpha;
-//          the material SpriteIds::kMaterialGrayscale draws the sprite in grey tones.
+//          the material BasicSprites::kMaterialGrayscale draws the sprite in grey tones.
 //   Text   through TextRenderer, its font size in canvas units scaled to pixels.
 //   MeshText  the same, with the outline and drop shadow of a TextShading on its object.
 // A selectable's target graphic (or the graphic on its own object) is tinted by its state:

@@ -2,7 +2,7 @@
 // Internal: the preference store's file format.
 //
 //   {"format":"tovrin-preferences","version":1,"entries":[
-//       {"key":"coins","int":12}, {"key":"volume","float":0.5}, {"key":"lang","string":"en"}]}
+//       {"key":"score","int":12}, {"key":"volume","float":0.5}, {"key":"lang","string":"en"}]}
 //
 // Entries are sorted by key. Floats that JSON cannot hold are the strings "NaN", "Infinity"
 // and "-Infinity". A key or string that is not valid UTF-8 is written as its bytes in

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "art/SpriteIds.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/AssetManager.h"
 #include "frame/SingletonInstance.h"
@@ -18,7 +18,7 @@
 namespace tovrin {
 namespace {
 
-namespace ids = engine::SpriteIds;
+namespace ids = SpriteIds;
 
 constexpr int kBirdSortingOrder = 20;
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/actions/PhysicsCollisionCondition.h"
 #include "gameplay/actions/PlayerActions.h"
@@ -47,7 +47,7 @@ engine::GameObject& AddTrail(engine::GameObject& root) {
     engine::GameObject& trail = AddChild(root, "Trail", false);
     trail.transform().SetLocalPosition({-0.45f, BirdTemplate::BODY_HEIGHT, 0.0f});
     trail.AddComponent<engine::SpriteRenderer>(
-        engine::SpriteRendererDef{.sprite = std::string(engine::SpriteIds::kCircle),
+        engine::SpriteRendererDef{.sprite = std::string(engine::BasicSprites::kCircle),
                                   .color = engine::Color{1.0f, 1.0f, 1.0f, 0.45f},
                                   .sortingOrder = 19});
     trail.transform().SetLocalScale({0.4f, 0.25f, 1.0f});

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "art/SpriteIds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/SingletonInstance.h"
 #include "gameplay/environment/GameConfiguration.h"
@@ -109,7 +109,7 @@ void BuildPreviewPlatform() {
     box.offset = {0.0f, -ItemDimensions::PLATFORM_THICKNESS * 0.5f};
     platform.AddComponent<engine::BoxCollider2D>(box);
     engine::SpriteRendererDef sprite;
-    sprite.sprite = std::string(engine::SpriteIds::kPlatformStatic);
+    sprite.sprite = std::string(SpriteIds::kPlatformStatic);
     sprite.drawMode = engine::SpriteDrawMode::Sliced;
     sprite.size = {ItemDimensions::MEDIUM_WIDTH, ItemDimensions::PLATFORM_THICKNESS};
     platform.AddComponent<engine::SpriteRenderer>(sprite);
@@ -146,10 +146,8 @@ GameplayEnvironment& BuildEnvironment() {
 GameplayManager& BuildGameplayManager() {
     engine::GameObject& object = engine::GameObject::Create("GameplayManager");
     auto& manager = Registered(object.AddComponent<GameplayManager>());
-    manager.FlapTutorialTextPrefab =
-        SpriteTemplate("FlapTutorialText", engine::SpriteIds::kTutorialHand);
-    manager.GlideTutorialTextPrefab =
-        SpriteTemplate("GlideTutorialText", engine::SpriteIds::kTutorialHand);
+    manager.FlapTutorialTextPrefab = SpriteTemplate("FlapTutorialText", SpriteIds::kTutorialHand);
+    manager.GlideTutorialTextPrefab = SpriteTemplate("GlideTutorialText", SpriteIds::kTutorialHand);
     manager.GoalPlatformGlow = EffectTemplates::GoalPlatformGlow();
     manager.PlatformLandHandler.AnimationHandler.LandEffectPrefab = EffectTemplates::LandDust();
     manager.PlatformLandHandler.GlowEffectHandler.GlowEffectPrefab = EffectTemplates::PerfectGlow();
@@ -158,7 +156,7 @@ GameplayManager& BuildGameplayManager() {
     manager.PlatformLandHandler.AudioHandler.GoalLandingAudioAsset = GameAudioIds::LAND_GOAL;
     manager.WinMusic = GameAudioIds::WIN;
     manager.CoinCollectAnimationHandler.CoinTemplate =
-        SpriteTemplate("CollectedCoin", engine::SpriteIds::kCoinFrames.front());
+        SpriteTemplate("CollectedCoin", SpriteIds::kCoinFrames.front());
     manager.CoinCollectAnimationHandler.Duration = kCoinCollectSeconds;
     // The tutorial sits beside the manager with both hint templates.
     manager.TutorialSystem();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "art/SpriteIds.h"
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/AssetManager.h"
@@ -20,7 +20,7 @@
 namespace tovrin {
 namespace {
 
-namespace ids = engine::SpriteIds;
+namespace ids = SpriteIds;
 
 /// How far a background camera may trail the bird it follows within a frame, in world units.
 constexpr float kFollowSlack = 1.0f;

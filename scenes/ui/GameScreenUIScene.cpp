@@ -1,6 +1,7 @@
 #include <string>
 
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "scenes/GameAudio.h"
@@ -22,7 +23,7 @@ LevelNumber& MakeBadge(const char* name, engine::Transform& parent, float x) {
     auto& badge = object.AddComponent<LevelNumber>();
     badge.Background_ =
         &uibuild::Image("Background", object.transform(), RectTransformDef::Stretch(),
-                        std::string(engine::SpriteIds::kCircle));
+                        std::string(engine::BasicSprites::kCircle));
     badge.Label_ = &uibuild::Label("Number", object.transform(), RectTransformDef::Stretch(),
                                    std::string(name) + "_LABEL", "1");
     return badge;
@@ -32,7 +33,7 @@ UISlider& MakeProgressBar(engine::Transform& parent, UIImage*& fill) {
     engine::GameObject& object = uibuild::Rect(
         "Progress", parent, {{0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 36}});
     object.AddComponent<engine::Image>(
-        engine::ImageDef{.sprite = std::string(engine::SpriteIds::kWhite),
+        engine::ImageDef{.sprite = std::string(engine::BasicSprites::kWhite),
                          .color = {1, 1, 1, 0.45f},
                          .raycastTarget = false});
     object.AddComponent<engine::Slider>(engine::SliderDef{.interactable = false});
@@ -40,7 +41,7 @@ UISlider& MakeProgressBar(engine::Transform& parent, UIImage*& fill) {
     slider.Tag_ = "SLIDER_PROGRESS";
     slider.IsInteractable_ = false;
     fill = &uibuild::Image("Fill", object.transform(), RectTransformDef::Stretch(),
-                           std::string(engine::SpriteIds::kWhite));
+                           std::string(engine::BasicSprites::kWhite));
     fill->Tag_ = "IMAGE_PROGRESS_FILL";
     auto* fillImage = fill->GetComponent<engine::Image>();
     fillImage->SetType(engine::ImageType::Filled);
@@ -92,9 +93,9 @@ LifeItem& MakeLifeItem(engine::Transform& parent, int index) {
         uibuild::Rect("Display", object.transform(), RectTransformDef::Stretch());
     item.Display_ = &display;
     item.IconImage_ = &uibuild::Image("Icon", display.transform(), RectTransformDef::Stretch(),
-                                      std::string(engine::SpriteIds::kUiHeart));
+                                      std::string(SpriteIds::kUiHeart));
     item.TombImage_ = &uibuild::Image("Tomb", display.transform(), RectTransformDef::Stretch(),
-                                      std::string(engine::SpriteIds::kUiTomb));
+                                      std::string(SpriteIds::kUiTomb));
     return item;
 }
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "ads/RVPlayerButton.h"
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
 #include "engine/ui/Text.h"
 #include "scenes/ui/PanelBuild.h"
 #include "scenes/ui/UIBuild.h"
@@ -16,7 +16,7 @@ namespace {
 using engine::RectTransformDef;
 using Main = MainScreenUIController;
 
-const std::string kButtonSprite(engine::SpriteIds::kUiButton);
+const std::string kButtonSprite(SpriteIds::kUiButton);
 
 /// Feature buttons stand on one row above the bottom edge; the controller centres the
 /// shown ones on it.
@@ -53,11 +53,11 @@ RewardedLifeButton& MakeRewardedLife(engine::Transform& parent) {
     auto& life = holder.AddComponent<RewardedLifeButton>();
     UIButton& offer =
         uibuild::Button("RewardedLifeButton", holder.transform(), RectTransformDef::Stretch(),
-                        "BUTTON_REWARDED_LIFE", std::string(engine::SpriteIds::kUiVideo), "+2");
+                        "BUTTON_REWARDED_LIFE", std::string(SpriteIds::kUiVideo), "+2");
     life.Button_ = &offer.gameObject().AddComponent<RVPlayerButton>();
     UIImage& indicator =
         uibuild::Image("ExtraLifeIndicator", holder.transform(), RectTransformDef::Stretch(),
-                       std::string(engine::SpriteIds::kUiHeart));
+                       std::string(SpriteIds::kUiHeart));
     life.ExtraLifeIndicator_ = &indicator.gameObject();
     return life;
 }

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "ads/RVPlayerButton.h"
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,13 +20,13 @@ namespace {
 
 using engine::RectTransformDef;
 
-const std::string kButtonSprite(engine::SpriteIds::kUiButton);
+const std::string kButtonSprite(SpriteIds::kUiButton);
 
 engine::GameObject& Dimmer(engine::Transform& parent) {
     // A dark veil over the level that also keeps taps from reaching the game behind.
     engine::GameObject& veil = uibuild::Rect("Veil", parent, RectTransformDef::Stretch());
     veil.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kWhite), .color = {0, 0, 0, 0.6f}});
+        .sprite = std::string(engine::BasicSprites::kWhite), .color = {0, 0, 0, 0.6f}});
     return veil;
 }
 
@@ -34,7 +35,7 @@ engine::GameObject& Dimmer(engine::Transform& parent) {
 void VideoMark(UIButton& button) {
     uibuild::Image("Video", button.transform(),
                    RectTransformDef::Point({0, 0.5f}, {96, 96}, {84, 0}),
-                   std::string(engine::SpriteIds::kUiVideo));
+                   std::string(SpriteIds::kUiVideo));
     if (UILabel* caption = button.Label()) {
         auto* rect = caption->GetComponent<engine::RectTransform>();
         rect->SetOffsetMin({130, 0});
@@ -47,7 +48,7 @@ UILabel& MakeReward(engine::Transform& at) {
     engine::GameObject& row =
         uibuild::Rect("Reward", at, RectTransformDef::Point({0.5f, 0.5f}, {460, 150}));
     uibuild::Image("Coin", row.transform(), RectTransformDef::Point({0, 0.5f}, {120, 120}, {60, 0}),
-                   std::string(engine::SpriteIds::kUiCoin));
+                   std::string(SpriteIds::kUiCoin));
     UILabel& amount = uibuild::ShadedLabel("Amount", row.transform(),
                                            {{0, 0}, {1, 1}, {0.5f, 0.5f}, {80, 0}, {-160, 0}},
                                            GameWonUIController::TAG_REWARD, "0", 104);
@@ -88,7 +89,7 @@ GameOverUIAnimationController& MakeGameOverContent(engine::Transform& at,
     engine::GameObject& countdown =
         uibuild::Panel("Countdown", at, RectTransformDef::Point({0.5f, 0.55f}, {200, 200}));
     UIImage& ring = uibuild::Image("Ring", countdown.transform(), RectTransformDef::Stretch(),
-                                   std::string(engine::SpriteIds::kUiRing));
+                                   std::string(SpriteIds::kUiRing));
     ring.GetComponent<engine::Image>()->SetType(engine::ImageType::Filled);
     animation.CountdownImage_ = &ring;
     animation.CountdownLabel_ = &uibuild::ShadedLabel(
@@ -112,7 +113,7 @@ UIImage& MakeWonStar(engine::Transform& parent, int index, GameWonUIController& 
         RectTransformDef::Point({x, 0.64f}, {side, side}, {0, middle ? 30.0f : 0.0f}));
     UIImage& glowImage =
         uibuild::Image("Glow", slot.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {60, 60}},
-                       std::string(engine::SpriteIds::kSparkle));
+                       std::string(SpriteIds::kSparkle));
     won.StarGlows_.emplace_back(&glowImage.gameObject().AddComponent<StarGlow>());
     UIImage& star = uibuild::TintedStar("Star", slot.transform(), RectTransformDef::Stretch());
     star.Tag_ = "IMAGE_STAR_" + std::to_string(index);

@@ -1,6 +1,7 @@
 #include "scenes/ui/PanelBuild.h"
 
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -36,8 +37,8 @@ UILabel& OnPanel(UILabel& label) {
 }
 
 void PanelImage(engine::GameObject& object) {
-    object.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
+    object.AddComponent<engine::Image>(engine::ImageDef{.sprite = std::string(SpriteIds::kUiPanel),
+                                                        .type = engine::ImageType::Sliced});
 }
 
 UILabel& TermLabel(LocalizationController& texts, const char* name, engine::Transform& parent,
@@ -51,9 +52,8 @@ UILabel& TermLabel(LocalizationController& texts, const char* name, engine::Tran
 
 UIButton& TermButton(LocalizationController& texts, const char* name, engine::Transform& parent,
                      const RectTransformDef& def, const std::string& tag, const std::string& term) {
-    UIButton& button =
-        PlainButton(name, parent, def, tag, std::string(engine::SpriteIds::kUiButton),
-                    LocalizationSystem::Localize(term));
+    UIButton& button = PlainButton(name, parent, def, tag, std::string(SpriteIds::kUiButton),
+                                   LocalizationSystem::Localize(term));
     if (UILabel* label = button.Label())
         List(texts, *label, term);
     return button;
@@ -71,7 +71,7 @@ UIButton& PlainButton(const char* name, engine::Transform& parent, const RectTra
 UIButton& PanelCloseButton(engine::Transform& panel, const std::string& tag) {
     UIButton& button =
         PlainButton("CloseButton", panel, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -70}, {110, 110}},
-                    tag, std::string(engine::SpriteIds::kUiClose), "");
+                    tag, std::string(SpriteIds::kUiClose), "");
     button.GetComponent<engine::Image>()->SetColor(kPanelText);
     return button;
 }
@@ -81,7 +81,7 @@ UIInputField& TextField(const char* name, engine::Transform& parent, const RectT
                         int characterLimit) {
     engine::GameObject& object = Rect(name, parent, def);
     auto& box = object.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
+        .sprite = std::string(SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
     auto& field = object.AddComponent<engine::InputField>();
     field.SetTargetGraphic(&box);
     field.SetCharacterLimit(characterLimit);
@@ -102,7 +102,7 @@ UIInputField& TextField(const char* name, engine::Transform& parent, const RectT
 engine::GameObject& DialogPanel(engine::Transform& root, engine::Vector2 size) {
     engine::GameObject& veil = Rect("Veil", root, RectTransformDef::Stretch());
     veil.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kWhite), .color = {0, 0, 0, 0.6f}});
+        .sprite = std::string(engine::BasicSprites::kWhite), .color = {0, 0, 0, 0.6f}});
     engine::GameObject& panel = Rect("Panel", root, RectTransformDef::Point({0.5f, 0.5f}, size));
     PanelImage(panel);
     return panel;

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@ namespace {
 
 using engine::RectTransformDef;
 
-const std::string kButtonSprite(engine::SpriteIds::kUiButton);
+const std::string kButtonSprite(SpriteIds::kUiButton);
 /// Dark brown: texts on the light panels.
 constexpr engine::Color kCoinTextColor{0.32f, 0.2f, 0.1f, 1.0f};
 
@@ -29,11 +30,11 @@ void BuildQuitLevelUIScene(engine::Scene& /*scene*/) {
     auto& quit = root.AddComponent<QuitLevelUIController>();
     engine::GameObject& veil = uibuild::Rect("Veil", root.transform(), RectTransformDef::Stretch());
     veil.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kWhite), .color = {0, 0, 0, 0.6f}});
+        .sprite = std::string(engine::BasicSprites::kWhite), .color = {0, 0, 0, 0.6f}});
     engine::GameObject& panel =
         uibuild::Rect("Panel", root.transform(), RectTransformDef::Point({0.5f, 0.5f}, {900, 640}));
-    panel.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kUiPanel), .type = engine::ImageType::Sliced});
+    panel.AddComponent<engine::Image>(engine::ImageDef{.sprite = std::string(SpriteIds::kUiPanel),
+                                                       .type = engine::ImageType::Sliced});
     uibuild::Label("Question", panel.transform(), RectTransformDef::Point({0.5f, 0.7f}, {800, 180}),
                    "LABEL_QUESTION", ScreenText::Localize("quit_screen/title"), 64)
         .SetColor(kCoinTextColor);
@@ -66,13 +67,12 @@ void BuildCoinUIScene(engine::Scene& /*scene*/) {
     root.AddComponent<engine::GraphicRaycaster>();
     auto& coins = root.AddComponent<UserCoinLabelDisplayController>();
     coins.TargetCanvas_ = UICanvasTarget::Self;
-    UIButton& display =
-        uibuild::Button("CoinDisplay", root.transform(), CoinDisplayRect(), "BUTTON_COINS",
-                        std::string(engine::SpriteIds::kUiPanel), "");
+    UIButton& display = uibuild::Button("CoinDisplay", root.transform(), CoinDisplayRect(),
+                                        "BUTTON_COINS", std::string(SpriteIds::kUiPanel), "");
     display.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     uibuild::Image("Icon", display.transform(),
                    RectTransformDef::Point({0, 0.5f}, {84, 84}, {56, 0}),
-                   std::string(engine::SpriteIds::kUiCoin));
+                   std::string(SpriteIds::kUiCoin));
     coins.CoinLabel_ =
         &uibuild::Label("Amount", display.transform(),
                         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-120, 0}}, "LABEL_COINS", "0", 52);

@@ -1,6 +1,7 @@
 #include "scenes/ui/UIBuild.h"
 
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/render/TextShading.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,8 +40,8 @@ UIImage& Image(const char* name, engine::Transform& parent, const engine::RectTr
 
 UIImage& TintedStar(const char* name, engine::Transform& parent,
                     const engine::RectTransformDef& def) {
-    UIImage& star = Image(name, parent, def, std::string(engine::SpriteIds::kUiStarFilled));
-    star.GetComponent<engine::Image>()->SetMaterial(engine::SpriteIds::kMaterialGrayscale);
+    UIImage& star = Image(name, parent, def, std::string(SpriteIds::kUiStarFilled));
+    star.GetComponent<engine::Image>()->SetMaterial(engine::BasicSprites::kMaterialGrayscale);
     return star;
 }
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "art/AudioClipIds.h"
 #include "audio/AudioSettingsAppliers.h"
 #include "audio/AudioSystem.h"
 #include "audio/SettingsManager.h"
-#include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,14 +32,14 @@
 namespace tovrin::test {
 namespace {
 
-namespace Clips = engine::AudioClipIds;
+namespace Clips = AudioClipIds;
 
 class AudioSystemTest : public progress_testing::SaveStoreTest {
   protected:
     AudioSystemTest() {
         SingletonMap::Clear();
         SaveDataHelper::ResetInstanceForTests();
-        UseShortMusic();
+        UseGameSounds();
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;

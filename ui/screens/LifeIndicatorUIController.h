@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/render/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "frame/BehaviorBase.h"
 #include "ui/core/UIImage.h"
 
@@ -31,7 +31,7 @@ class LifeItem : public BehaviorBase {
     engine::Ref<UIImage> TombImage_;
     engine::Ref<UIImage> IconImage_;
     /// Draws the waiting bird in grey tones.
-    std::string LockedStateMaterial_{engine::SpriteIds::kMaterialGrayscale};
+    std::string LockedStateMaterial_{engine::BasicSprites::kMaterialGrayscale};
 };
 
 class LifeIndicatorUIController : public BehaviorBase {

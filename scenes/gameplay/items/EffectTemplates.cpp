@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "art/SpriteIds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/platforms/LandFxController.h"
 #include "gameplay/platforms/PlatformGlowEffect.h"
@@ -26,7 +26,7 @@ engine::AnimatorController DustController() {
             const std::string name(kind);
             def->states.push_back({.name = name,
                                    .length = EffectTemplates::DUST_DURATION,
-                                   .clip = std::string(engine::SpriteIds::kDustPuff)});
+                                   .clip = std::string(SpriteIds::kDustPuff)});
             def->transitions.push_back({.from = name, .to = "Idle", .hasExitTime = true});
         }
         return engine::AnimatorController(std::move(def));
@@ -47,7 +47,7 @@ engine::Template EffectTemplates::LandDust() {
     return engine::Template(
         "LandDust", [](const engine::TemplateContext& at) -> engine::GameObject& {
             engine::GameObject& root = at.CreateRoot("LandDust");
-            AddSprite(root, engine::SpriteIds::kDustPuff);
+            AddSprite(root, SpriteIds::kDustPuff);
             auto& animator = root.AddComponent<engine::Animator>(DustController());
             root.AddComponent<LandFxController>().Animator = &animator;
             return root;
@@ -58,7 +58,7 @@ engine::Template EffectTemplates::PerfectGlow() {
     return engine::Template("PerfectGlow",
                             [](const engine::TemplateContext& at) -> engine::GameObject& {
                                 engine::GameObject& root = at.CreateRoot("PerfectGlow");
-                                auto& sprite = AddSprite(root, engine::SpriteIds::kPerfectGlow);
+                                auto& sprite = AddSprite(root, SpriteIds::kPerfectGlow);
                                 sprite.SetFloat(engine::SpriteRenderer::kSpriteFade, 0.0f);
                                 auto& glow = root.AddComponent<PlatformGlowEffect>();
                                 glow.Renderer = &sprite;
@@ -70,7 +70,7 @@ engine::Template EffectTemplates::GoalPlatformGlow() {
     return engine::Template("GoalPlatformGlow",
                             [](const engine::TemplateContext& at) -> engine::GameObject& {
                                 engine::GameObject& root = at.CreateRoot("GoalPlatformGlow");
-                                AddSprite(root, engine::SpriteIds::kSparkle);
+                                AddSprite(root, SpriteIds::kSparkle);
                                 engine::Destroy(root, GOAL_GLOW_LIFETIME);
                                 return root;
                             });

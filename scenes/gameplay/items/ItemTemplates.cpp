@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "art/SpriteIds.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/Pool.h"
 #include "frame/actions/PhysicsCollisionCondition.h"
@@ -97,7 +97,7 @@ Platform& BuildPlatformBody(engine::GameObject& root, PlatformType type, std::st
               {width, ItemDimensions::PLATFORM_THICKNESS});
 
     engine::GameObject& glow = Child(root, "TopGlow");
-    AddSprite(glow, engine::SpriteIds::kPerfectGlow, engine::SpriteDrawMode::Sliced,
+    AddSprite(glow, SpriteIds::kPerfectGlow, engine::SpriteDrawMode::Sliced,
               {width, ItemDimensions::PLATFORM_THICKNESS * 2.0f}, ITEM_SORTING_ORDER - 1);
     glow.SetActive(false);
 
@@ -136,7 +136,7 @@ Platform& BuildSpike(engine::GameObject& root, PlatformType type) {
     box.offset = {0.0f, ItemDimensions::SPIKE_HEIGHT * 0.5f};
     auto& collider = root.AddComponent<engine::BoxCollider2D>(box);
     engine::GameObject& visual = Child(root, "Visual");
-    AddSprite(visual, engine::SpriteIds::kSpike, engine::SpriteDrawMode::Tiled,
+    AddSprite(visual, SpriteIds::kSpike, engine::SpriteDrawMode::Tiled,
               {ItemDimensions::SPIKE_WIDTH, ItemDimensions::SPIKE_HEIGHT});
     auto& platform = root.AddComponent<Platform>();
     platform.Type = type;
@@ -153,7 +153,7 @@ engine::Template ItemTemplates::StaticPlatform(std::string_view sizeMark) {
     const std::string pool(LevelItemPoolNames::StaticPlatform(false, sizeMark));
     return Pooled(PlatformName(pool), PLATFORM_TAG, [mark](engine::GameObject& root) {
         BuildPlatformBody(root, PlatformType::Static, mark, ItemDimensions::PlatformWidth(mark),
-                          engine::SpriteIds::kPlatformStatic);
+                          SpriteIds::kPlatformStatic);
     });
 }
 
@@ -165,7 +165,7 @@ engine::Template ItemTemplates::MovingPlatform(MovementDirection direction,
             .value_or("moving"));
     return Pooled(PlatformName(pool), PLATFORM_TAG, [mark, direction](engine::GameObject& root) {
         BuildPlatformBody(root, PlatformType::Moving, mark, ItemDimensions::PlatformWidth(mark),
-                          engine::SpriteIds::kPlatformMoving);
+                          SpriteIds::kPlatformMoving);
         AddMovement(root, direction);
     });
 }
@@ -174,9 +174,9 @@ engine::Template ItemTemplates::FallingPlatform(std::string_view sizeMark) {
     const std::string mark(sizeMark);
     const std::string pool(LevelItemPoolNames::FallingPlatform(sizeMark));
     return Pooled(PlatformName(pool), PLATFORM_TAG, [mark](engine::GameObject& root) {
-        Platform& platform = BuildPlatformBody(root, PlatformType::Falling, mark,
-                                               ItemDimensions::PlatformWidth(mark),
-                                               engine::SpriteIds::kPlatformFalling);
+        Platform& platform =
+            BuildPlatformBody(root, PlatformType::Falling, mark,
+                              ItemDimensions::PlatformWidth(mark), SpriteIds::kPlatformFalling);
         // Once falling it is a dynamic body among dynamic ones (the bird on it): swept.
         platform.Body->SetCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
         // The drop is armed once per spawn (the pool's deactivation re-arms it).
@@ -201,16 +201,16 @@ engine::Template ItemTemplates::MovingSpike(MovementDirection direction) {
 }
 
 engine::Template ItemTemplates::GoalPlatform() {
-    return Pooled(
-        PlatformName(LevelItemPoolNames::GOAL), PLATFORM_TAG, [](engine::GameObject& root) {
-            BuildPlatformBody(root, PlatformType::Goal, LevelItemPoolNames::MEDIUM,
-                              ItemDimensions::GOAL_WIDTH, engine::SpriteIds::kPlatformGoal);
-            engine::GameObject& flag =
-                Child(root, "Flag", {ItemDimensions::GOAL_WIDTH * 0.5f - 0.3f, 0.0f});
-            AddSprite(flag, engine::SpriteIds::kGoalFlag, engine::SpriteDrawMode::Simple,
-                      {1.0f, 1.0f}, ITEM_SORTING_ORDER - 1);
-            AddTouchCondition(root).AddAction<GoalPlatformAction>();
-        });
+    return Pooled(PlatformName(LevelItemPoolNames::GOAL), PLATFORM_TAG,
+                  [](engine::GameObject& root) {
+                      BuildPlatformBody(root, PlatformType::Goal, LevelItemPoolNames::MEDIUM,
+                                        ItemDimensions::GOAL_WIDTH, SpriteIds::kPlatformGoal);
+                      engine::GameObject& flag =
+                          Child(root, "Flag", {ItemDimensions::GOAL_WIDTH * 0.5f - 0.3f, 0.0f});
+                      AddSprite(flag, SpriteIds::kGoalFlag, engine::SpriteDrawMode::Simple,
+                                {1.0f, 1.0f}, ITEM_SORTING_ORDER - 1);
+                      AddTouchCondition(root).AddAction<GoalPlatformAction>();
+                  });
 }
 
 engine::Template ItemTemplates::Space() {
@@ -224,8 +224,8 @@ engine::Template ItemTemplates::Coin() {
         circle.isTrigger = true;
         root.AddComponent<engine::CircleCollider2D>(circle);
         engine::GameObject& visual = Child(root, "Visual");
-        AddSprite(visual, engine::SpriteIds::kCoinFrames[0], engine::SpriteDrawMode::Simple,
-                  {1.0f, 1.0f}, ITEM_SORTING_ORDER + 1);
+        AddSprite(visual, SpriteIds::kCoinFrames[0], engine::SpriteDrawMode::Simple, {1.0f, 1.0f},
+                  ITEM_SORTING_ORDER + 1);
         root.AddComponent<CoinLevelItem>();
         auto& area = root.AddComponent<PhysicsConditionArea>();
         area.EventType_ = ColliderEventType::Enter;
@@ -239,8 +239,8 @@ engine::Template ItemTemplates::Coin() {
 engine::Template ItemTemplates::TutorialHand() {
     return Pooled("TutorialHand", "Untagged", [](engine::GameObject& root) {
         engine::GameObject& visual = Child(root, "Visual");
-        AddSprite(visual, engine::SpriteIds::kTutorialHand, engine::SpriteDrawMode::Simple,
-                  {1.0f, 1.0f}, ITEM_SORTING_ORDER + 2);
+        AddSprite(visual, SpriteIds::kTutorialHand, engine::SpriteDrawMode::Simple, {1.0f, 1.0f},
+                  ITEM_SORTING_ORDER + 2);
     });
 }
 

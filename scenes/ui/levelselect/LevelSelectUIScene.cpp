@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,7 +45,7 @@ LevelUI& MakeLevelButton(engine::Transform& levels, int world, int index) {
     const float y = row == 0 ? 0.76f : 0.3f;
     UIButton& button = uibuild::PlainButton(
         "Level", levels, RectTransformDef::Point({x, y}, {150, 120}),
-        Tag("BUTTON_LEVEL", world, index + 1), std::string(engine::SpriteIds::kUiButton), "");
+        Tag("BUTTON_LEVEL", world, index + 1), std::string(SpriteIds::kUiButton), "");
     button.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     auto& level = button.gameObject().AddComponent<LevelUI>();
     level.Button_ = &button;
@@ -87,7 +88,7 @@ WorldUI& MakeWorldPanel(engine::Transform& parent, LocalizationController& texts
     engine::GameObject& locked = uibuild::Rect(Tag("PANEL_LOCKED", world).c_str(),
                                                object.transform(), RectTransformDef::Stretch());
     uibuild::Image("Lock", locked.transform(), RectTransformDef::Point({0.5f, 0.62f}, {140, 140}),
-                   std::string(engine::SpriteIds::kUiLock));
+                   std::string(SpriteIds::kUiLock));
     uibuild::TermLabel(texts, "LockedText", locked.transform(),
                        RectTransformDef::Point({0.5f, 0.3f}, {900, 100}),
                        Tag("LABEL_LOCKED", world), LevelSelectUIController::TERM_LOCKED, 40);
@@ -103,7 +104,7 @@ void BuildLevelSelectUIScene(engine::Scene& /*scene*/) {
     auto& texts = root.AddComponent<LocalizationController>();
     engine::GameObject& veil = uibuild::Rect("Veil", root.transform(), RectTransformDef::Stretch());
     veil.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kWhite), .color = {0.08f, 0.1f, 0.18f, 0.92f}});
+        .sprite = std::string(engine::BasicSprites::kWhite), .color = {0.08f, 0.1f, 0.18f, 0.92f}});
 
     // The title sits on the dark veil, not on a panel.
     UILabel& title = uibuild::TermLabel(
@@ -113,7 +114,7 @@ void BuildLevelSelectUIScene(engine::Scene& /*scene*/) {
     // Upper left: the coin counter holds the upper right corner.
     controller.CloseButton_ = &uibuild::PlainButton(
         "CloseButton", root.transform(), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {100, -100}, {120, 120}},
-        LevelSelectUIController::TAG_CLOSE, std::string(engine::SpriteIds::kUiClose), "");
+        LevelSelectUIController::TAG_CLOSE, std::string(SpriteIds::kUiClose), "");
     for (int world = 1; world <= kWorldPanels; ++world)
         controller.WorldUIs_.emplace_back(&MakeWorldPanel(root.transform(), texts, world));
     controller.CollectElements();

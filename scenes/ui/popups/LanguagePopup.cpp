@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "art/SpriteIds.h"
 #include "engine/core/Template.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -54,7 +54,7 @@ engine::GameObject& BuildLanguagePopup(const engine::TemplateContext& at) {
         const float y = -260.0f - 150.0f * static_cast<float>(i);
         UIButton& button = uibuild::PlainButton(
             "Language", panel.transform(), RectTransformDef::Point({0.5f, 1}, {600, 120}, {0, y}),
-            "BUTTON_LANGUAGE_" + languages[i], std::string(engine::SpriteIds::kUiButton),
+            "BUTTON_LANGUAGE_" + languages[i], std::string(SpriteIds::kUiButton),
             OwnName(languages[i]));
         popup.Choices_.push_back({languages[i], &button});
     }

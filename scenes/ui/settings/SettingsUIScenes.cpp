@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,7 @@ UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransfor
                  const std::string& tag) {
     engine::GameObject& object = uibuild::Rect(name, parent, def);
     auto& track = object.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kUiButton), .type = engine::ImageType::Sliced});
+        .sprite = std::string(SpriteIds::kUiButton), .type = engine::ImageType::Sliced});
     auto& widget = object.AddComponent<engine::Toggle>();
     widget.SetTargetGraphic(&track);
     widget.SetIsOnWithoutNotify(true);
@@ -53,7 +54,7 @@ UIToggle& Switch(const char* name, engine::Transform& parent, const RectTransfor
     engine::GameObject& knob = uibuild::Rect("Knob", object.transform(),
                                              {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {86, 86}});
     knob.AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = std::string(engine::SpriteIds::kCircle), .raycastTarget = false});
+        .sprite = std::string(engine::BasicSprites::kCircle), .raycastTarget = false});
     auto& look = object.AddComponent<SwitchLook>();
     look.Track_ = &track;
     look.Knob_ = knob.GetComponent<engine::RectTransform>();
@@ -71,7 +72,7 @@ UIImage& SwitchRow(LocalizationController& texts, engine::Transform& panel, int 
                    const char* labelTag, const char* term, const char* toggleTag,
                    engine::Ref<UIToggle>& toggle) {
     UIImage& band = uibuild::Image("Band", panel, RowPoint(0.5f, row, {840, 130}),
-                                   std::string(engine::SpriteIds::kUiPanel), kBandColor);
+                                   std::string(SpriteIds::kUiPanel), kBandColor);
     band.GetComponent<engine::Image>()->SetType(engine::ImageType::Sliced);
     TermLabel(texts, labelTag, panel, RowPoint(0.34f, row, {480, 120}), labelTag, term, 52)
         .SetAlignment(UILabelAlignment::MiddleLeft);

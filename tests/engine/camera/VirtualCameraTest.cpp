@@ -25,8 +25,8 @@ class VirtualCameraTest : public ::testing::Test {
     }
     VirtualCameraTest() {
         camera.AddComponent<Camera>(CameraDef{.aspect = 2.0f});  // view 20 x 10
-        bird.transform().SetPosition(Vector2{0, 0});
-        rig.SetFollow(&bird.transform());
+        ball.transform().SetPosition(Vector2{0, 0});
+        rig.SetFollow(&ball.transform());
     }
     Vector2 At() const { return Vector2(camera.transform().position()); }
 
@@ -34,7 +34,7 @@ class VirtualCameraTest : public ::testing::Test {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>(Settings());
     GameObject& camera = GameObject::Create("WorldCamera");
     VirtualCamera& rig = camera.AddComponent<VirtualCamera>();
-    GameObject& bird = GameObject::Create("Bird");
+    GameObject& ball = GameObject::Create("Ball");
 };
 
 TEST_F(VirtualCameraTest, ScreenOffsetsPlaceTheTargetAwayFromTheCentre) {
@@ -47,22 +47,22 @@ TEST_F(VirtualCameraTest, ScreenOffsetsPlaceTheTargetAwayFromTheCentre) {
         SCOPED_TRACE(std::to_string(c.screenX) + ", " + std::to_string(c.screenY));
         rig.SetScreenX(c.screenX);
         rig.SetScreenY(c.screenY);
-        bird.transform().SetPosition(Vector2{3, 4});
+        ball.transform().SetPosition(Vector2{3, 4});
         engine->Step();
         EXPECT_NEAR(At().x, c.expected.x, 1e-4f);
         EXPECT_NEAR(At().y, c.expected.y, 1e-4f);
     }
-    // With x 0.333 the bird sits at a third of the screen from the left.
+    // With x 0.333 the ball sits at a third of the screen from the left.
     rig.SetScreenX(0.333f);
     rig.SetScreenY(0);
     engine->Step();
-    EXPECT_NEAR(camera.GetComponent<Camera>()->WorldToViewportPoint(bird.transform().position()).x,
+    EXPECT_NEAR(camera.GetComponent<Camera>()->WorldToViewportPoint(ball.transform().position()).x,
                 0.3335f, 1e-4f);
 }
 
 TEST_F(VirtualCameraTest, SmoothingClosesTheGapGraduallyWithoutOvershooting) {
     rig.SetSmoothness(0.15f);
-    bird.transform().SetPosition(Vector2{10, 0});
+    ball.transform().SetPosition(Vector2{10, 0});
     float previous = 0.0f;
     engine->Step();
     EXPECT_GT(At().x, 0.0f);
@@ -79,7 +79,7 @@ TEST_F(VirtualCameraTest, SmoothingClosesTheGapGraduallyWithoutOvershooting) {
 TEST_F(VirtualCameraTest, HorizontalFollowOffKeepsXWhileYStillFollows) {
     engine->Step();
     rig.EnableHorizontalFollow(false);
-    bird.transform().SetPosition(Vector2{8, 2});
+    ball.transform().SetPosition(Vector2{8, 2});
     engine->Step();
     EXPECT_EQ(At(), (Vector2{0, 2}));
     rig.EnableHorizontalFollow(true);
@@ -88,11 +88,11 @@ TEST_F(VirtualCameraTest, HorizontalFollowOffKeepsXWhileYStillFollows) {
 }
 
 TEST_F(VirtualCameraTest, WithoutATargetTheCameraStaysWhereItIs) {
-    bird.transform().SetPosition(Vector2{5, 1});
+    ball.transform().SetPosition(Vector2{5, 1});
     engine->Step();
     rig.SetFollow(nullptr);
     EXPECT_EQ(rig.follow(), nullptr);
-    bird.transform().SetPosition(Vector2{50, 50});
+    ball.transform().SetPosition(Vector2{50, 50});
     engine->RunFrames(5);
     EXPECT_EQ(At(), (Vector2{5, 1}));
 }
@@ -101,7 +101,7 @@ TEST_F(VirtualCameraTest, TheRightBoundaryStopsTheViewsRightEdge) {
     rig.SetRightBoundary(30);
     EXPECT_TRUE(rig.usesRightBoundary());
     EXPECT_EQ(rig.GetRightBoundary(), 30.0f);
-    bird.transform().SetPosition(Vector2{25, 0});
+    ball.transform().SetPosition(Vector2{25, 0});
     engine->Step();
     EXPECT_FLOAT_EQ(At().x, 20.0f) << "edge at 30, half width 10";
     rig.SetRightBoundary(34);  // a landing pushes it on
@@ -118,13 +118,13 @@ TEST_F(VirtualCameraTest, TheConfinerKeepsTheViewInsideThePolygonsBox) {
         .points = {{-15, -6}, {40, -6}, {40, 12}, {-15, 12}}, .isTrigger = true});
     rig.SetConfiner(&polygon);
     struct Case {
-        Vector2 bird;
+        Vector2 ball;
         Vector2 expected;
     };
     for (Case c : {Case{{-20, -20}, {-5, -1}}, Case{{100, 100}, {30, 7}}, Case{{10, 3}, {10, 3}}}) {
-        bird.transform().SetPosition(c.bird);
+        ball.transform().SetPosition(c.ball);
         engine->Step();
-        EXPECT_EQ(At(), c.expected) << c.bird.x << ", " << c.bird.y;
+        EXPECT_EQ(At(), c.expected) << c.ball.x << ", " << c.ball.y;
     }
     bounds.transform().SetPosition(Vector2{10, 0});  // the level bounds move on
     engine->Step();
@@ -167,7 +167,7 @@ TEST_F(VirtualCameraTest, AnOutputCameraElsewhereGetsThePositionAndSize) {
     rig.SetOutputCamera(&output);
     rig.SetOrthographicSize(7);
     rig.SetScreenX(0.5f);
-    bird.transform().SetPosition(Vector2{1, 1});
+    ball.transform().SetPosition(Vector2{1, 1});
     engine->Step();
     EXPECT_EQ(Vector2(other.transform().position()), (Vector2{1 + 3.5f, 1}));
     EXPECT_EQ(output.orthographicSize(), 7.0f);

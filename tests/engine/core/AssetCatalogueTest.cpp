@@ -6,18 +6,18 @@
 namespace engine::test {
 namespace {
 
-struct SkinData {
+struct ThemeData {
     std::string name;
 };
 
 class AssetCatalogueTest : public CoreTest {
   protected:
     void SetUp() override {
-        AssetCatalogue::Register<SkinData>(
-            "skins/robin", [] { return std::make_shared<SkinData>(SkinData{"Robin"}); });
+        AssetCatalogue::Register<ThemeData>(
+            "themes/dusk", [] { return std::make_shared<ThemeData>(ThemeData{"Dusk"}); });
         AssetCatalogue::RegisterTemplate(
-            "coin", Template("Coin", [](const TemplateContext& at) -> GameObject& {
-                GameObject& root = at.CreateRoot("Coin");
+            "crate", Template("Crate", [](const TemplateContext& at) -> GameObject& {
+                GameObject& root = at.CreateRoot("Crate");
                 GameObject::Create("Sparkle", root.transform());
                 return root;
             }));
@@ -26,9 +26,9 @@ class AssetCatalogueTest : public CoreTest {
 };
 
 TEST_F(AssetCatalogueTest, ALoadIsDeliveredOnTheNextFrameNotDuringTheRequest) {
-    auto handle = AssetCatalogue::LoadAssetAsync<SkinData>("skins/robin");
+    auto handle = AssetCatalogue::LoadAssetAsync<ThemeData>("themes/dusk");
     int completions = 0;
-    handle.OnCompleted([&](const AssetHandle<SkinData>& h) {
+    handle.OnCompleted([&](const AssetHandle<ThemeData>& h) {
         ++completions;
         EXPECT_EQ(h.status(), AssetStatus::Succeeded);
     });
@@ -39,30 +39,31 @@ TEST_F(AssetCatalogueTest, ALoadIsDeliveredOnTheNextFrameNotDuringTheRequest) {
     EXPECT_TRUE(handle.isDone());
     EXPECT_EQ(completions, 1);
     ASSERT_NE(handle.result(), nullptr);
-    EXPECT_EQ(handle.result()->name, "Robin");
+    EXPECT_EQ(handle.result()->name, "Dusk");
 
     int late = 0;
-    handle.OnCompleted([&](const AssetHandle<SkinData>&) { ++late; });
+    handle.OnCompleted([&](const AssetHandle<ThemeData>&) { ++late; });
     EXPECT_EQ(late, 1) << "a callback added after delivery runs at once";
 }
 
 struct FailureCase {
     const char* name;
-    std::function<AssetHandle<SkinData>()> load;
+    std::function<AssetHandle<ThemeData>()> load;
     const char* errorFragment;
 };
 
 TEST_F(AssetCatalogueTest, BadLoadsFailWithAnErrorInsteadOfThrowing) {
-    AssetCatalogue::Register<SkinData>(
-        "skins/broken", []() -> std::shared_ptr<SkinData> { throw std::runtime_error("corrupt"); });
-    AssetCatalogue::Register<SkinData>("skins/null", [] { return std::shared_ptr<SkinData>(); });
+    AssetCatalogue::Register<ThemeData>("themes/broken", []() -> std::shared_ptr<ThemeData> {
+        throw std::runtime_error("corrupt");
+    });
+    AssetCatalogue::Register<ThemeData>("themes/null", [] { return std::shared_ptr<ThemeData>(); });
     const FailureCase cases[] = {
-        {"unknown key", [] { return AssetCatalogue::LoadAssetAsync<SkinData>("skins/none"); },
-         "no asset is registered under 'skins/none'"},
-        {"factory throws", [] { return AssetCatalogue::LoadAssetAsync<SkinData>("skins/broken"); },
-         "corrupt"},
+        {"unknown key", [] { return AssetCatalogue::LoadAssetAsync<ThemeData>("themes/none"); },
+         "no asset is registered under 'themes/none'"},
+        {"factory throws",
+         [] { return AssetCatalogue::LoadAssetAsync<ThemeData>("themes/broken"); }, "corrupt"},
         {"factory returns null",
-         [] { return AssetCatalogue::LoadAssetAsync<SkinData>("skins/null"); },
+         [] { return AssetCatalogue::LoadAssetAsync<ThemeData>("themes/null"); },
          "could not be created"},
     };
     for (const auto& c : cases) {
@@ -74,7 +75,7 @@ TEST_F(AssetCatalogueTest, BadLoadsFailWithAnErrorInsteadOfThrowing) {
             << c.name << ": " << handle.error();
     }
     // A registered key asked for as another type.
-    auto wrongType = AssetCatalogue::LoadAssetAsync<Template>("skins/robin");
+    auto wrongType = AssetCatalogue::LoadAssetAsync<Template>("themes/dusk");
     engine().Step();
     EXPECT_EQ(wrongType.status(), AssetStatus::Failed);
     EXPECT_TRUE(log.Contains("is not of the requested type"));
@@ -84,7 +85,7 @@ struct Launcher : Component {
     Ref<GameObject> built;
     bool finished = false;
     Routine LoadAndBuild() {
-        auto handle = AssetCatalogue::LoadAssetAsync<Template>("coin");
+        auto handle = AssetCatalogue::LoadAssetAsync<Template>("crate");
         co_await handle;
         if (handle.status() == AssetStatus::Succeeded)
             built = Instantiate(*handle.result());
@@ -99,14 +100,14 @@ TEST_F(AssetCatalogueTest, ARoutineAwaitsATemplateAndInstantiatesIt) {
     engine().RunFrames(2);
     EXPECT_TRUE(launcher.finished);
     ASSERT_TRUE(launcher.built);
-    EXPECT_EQ(launcher.built->name(), "Coin");
+    EXPECT_EQ(launcher.built->name(), "Crate");
     EXPECT_EQ(launcher.built->transform().childCount(), 1);
 }
 
 TEST_F(AssetCatalogueTest, AReleasedHandleIsInvalidAndItsCallbacksNeverRun) {
-    auto handle = AssetCatalogue::LoadAssetAsync<SkinData>("skins/robin");
+    auto handle = AssetCatalogue::LoadAssetAsync<ThemeData>("themes/dusk");
     bool called = false;
-    handle.OnCompleted([&](const AssetHandle<SkinData>&) { called = true; });
+    handle.OnCompleted([&](const AssetHandle<ThemeData>&) { called = true; });
     AssetCatalogue::Release(handle);
     AssetCatalogue::Release(handle);
     engine().Step();
@@ -117,7 +118,7 @@ TEST_F(AssetCatalogueTest, AReleasedHandleIsInvalidAndItsCallbacksNeverRun) {
 
 TEST_F(AssetCatalogueTest, DeliveryDelayHoldsLoadsForMoreFrames) {
     AssetCatalogue::SetDeliveryDelay(3);
-    auto handle = AssetCatalogue::LoadAssetAsync<SkinData>("skins/robin");
+    auto handle = AssetCatalogue::LoadAssetAsync<ThemeData>("themes/dusk");
     engine().RunFrames(2);
     EXPECT_FALSE(handle.isDone());
     engine().Step();
@@ -125,8 +126,8 @@ TEST_F(AssetCatalogueTest, DeliveryDelayHoldsLoadsForMoreFrames) {
 }
 
 TEST_F(AssetCatalogueTest, PendingLoadsDieWithTheEngineWithoutLeaking) {
-    auto handle = AssetCatalogue::LoadAssetAsync<SkinData>("skins/robin");
-    handle.OnCompleted([handle](const AssetHandle<SkinData>&) {});  // a cycle until delivery
+    auto handle = AssetCatalogue::LoadAssetAsync<ThemeData>("themes/dusk");
+    handle.OnCompleted([handle](const AssetHandle<ThemeData>&) {});  // a cycle until delivery
     engine_.reset();
     EXPECT_FALSE(handle.isDone());
 }

@@ -31,11 +31,11 @@ TEST_F(NativeBridgeTest, ARegisteredClassGetsTheMethodAndArgumentsAndAnswers) {
     });
 
     NativeCallResult result =
-        NativeBridge::CallStatic(kToast, "showToast", {"Unlocked skin 3", false});
+        NativeBridge::CallStatic(kToast, "showToast", {"Unlocked level 3", false});
 
     EXPECT_TRUE(result);
     EXPECT_EQ(result.value.AsInt(), 7);
-    EXPECT_EQ(seen, (std::vector<std::string>{"showToast", "\"Unlocked skin 3\"", "false"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"showToast", "\"Unlocked level 3\"", "false"}));
     EXPECT_TRUE(log_.entries().empty());
 }
 

@@ -51,7 +51,7 @@ TEST_F(ColliderTest, BoundsAreAvailableWhileTheColliderIsDisabled) {
 }
 
 TEST_F(ColliderTest, CircleBoundsUseTheLargerScaleAxis) {
-    GameObject& go = GameObject::Create("Coin");
+    GameObject& go = GameObject::Create("Pickup");
     go.transform().SetLocalScale({2, 3, 1});
     auto& circle = go.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.5f});
     EXPECT_FLOAT_EQ(circle.bounds().size.x, 3.0f);

@@ -14,7 +14,7 @@ TEST_F(ContactsTest, AFallingBodyLandsOnAStaticBoxAndStops) {
     RunSteps(150);
 
     auto& rb = *ball.GetComponent<Rigidbody2D>();
-    // Resting on the top face (y = 0.5) with its radius of 0.5 (plus Box2D's 1 cm skin).
+    // Resting on the top face (y = 0.5) with its radius of 0.5 (plus Box2D's 1 cm polygon radius).
     EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);
     EXPECT_NEAR(rb.velocity().magnitude(), 0.0f, 1e-3f);
     EXPECT_EQ(Count("Ball.Enter(Ground)"), 1);
@@ -163,19 +163,19 @@ TEST_F(ContactsTest, AnObjectDestroyedMidContactAtTheEndOfTheFrameIsNeverCalledA
 
 TEST_F(ContactsTest, ContactsReachTheRigidbodysObjectWhenTheColliderIsOnAChild) {
     Ground("Ground", {0, 0}, {10, 1});
-    GameObject& bird = GameObject::Create("Bird");
-    bird.transform().SetPosition(Vector2{0, 2});
-    bird.AddComponent<Rigidbody2D>();
-    Listen(bird);
-    GameObject& body = GameObject::Create("BirdBody", bird.transform());
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition(Vector2{0, 2});
+    ball.AddComponent<Rigidbody2D>();
+    Listen(ball);
+    GameObject& body = GameObject::Create("BallBody", ball.transform());
     body.AddComponent<CircleCollider2D>();
     ContactLog& childLog = Listen(body);
     RunSteps(60);
 
-    EXPECT_EQ(Count("Bird.Enter(Ground)"), 1);
-    EXPECT_EQ(Count("BirdBody.Enter(Ground)"), 1);
+    EXPECT_EQ(Count("Ball.Enter(Ground)"), 1);
+    EXPECT_EQ(Count("BallBody.Enter(Ground)"), 1);
     EXPECT_EQ(childLog.lastOwnCollider, body.GetComponent<Collider>());
-    EXPECT_NEAR(bird.transform().position().y, 1.0f, 0.02f) << "the child's shape carries it";
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f) << "the child's shape carries it";
 }
 
 TEST_F(ContactsTest, IgnoredLayersPassThroughEachOther) {
@@ -214,18 +214,18 @@ TEST_F(ContactsTest, TheSameRunGivesTheSameContactsAndPositionsToTheBit) {
             g.transform().SetPosition(Vector2{i * 2.0f, static_cast<float>(-i) * 0.5f});
             g.AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {1.5f, 0.5f}});
         }
-        GameObject& bird = GameObject::Create("Bird");
-        bird.transform().SetPosition(Vector2{0, 2});
-        auto& rb = bird.AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 4.5f});
-        bird.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.3f});
-        bird.AddComponent<ContactLog>(journal);
+        GameObject& ball = GameObject::Create("Ball");
+        ball.transform().SetPosition(Vector2{0, 2});
+        auto& rb = ball.AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 4.5f});
+        ball.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.3f});
+        ball.AddComponent<ContactLog>(journal);
         for (int frame = 0; frame < 200; ++frame) {
             if (frame % 40 == 0) {
                 rb.AddForce({0, 800.0f * 0.02f}, ForceMode2D::Impulse);
                 rb.SetVelocity({5.0f, rb.velocity().y});
             }
             engine.Step();
-            heights.push_back(bird.transform().position().y);
+            heights.push_back(ball.transform().position().y);
         }
         lines = *journal;
     };

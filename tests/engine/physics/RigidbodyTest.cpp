@@ -237,32 +237,32 @@ TEST_F(RigidbodyTest, FastBodiesDoNotTunnelThroughThinPlatforms) {
         engine_.reset();
         engine_ = std::make_unique<Engine>(OneStepPerFrame());
         Ground("Thin", {0, 0}, {40, 0.1f});
-        GameObject& bird = GameObject::Create("Bird");
-        bird.transform().SetPosition(Vector2{0, 9.7f});
-        auto& rb = bird.AddComponent<Rigidbody2D>(Rigidbody2DDef{.collisionDetectionMode = c.mode});
-        bird.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.2f});
+        GameObject& ball = GameObject::Create("Ball");
+        ball.transform().SetPosition(Vector2{0, 9.7f});
+        auto& rb = ball.AddComponent<Rigidbody2D>(Rigidbody2DDef{.collisionDetectionMode = c.mode});
+        ball.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.2f});
         rb.SetVelocity(c.velocity);
         RunSteps(20);
-        EXPECT_GT(bird.transform().position().y, 0.0f);
+        EXPECT_GT(ball.transform().position().y, 0.0f);
     }
 }
 
 TEST_F(RigidbodyTest, AContinuousBodyThatJumpsOverATriggerInOneStepStillReportsIt) {
     Physics2D::SetGravity({0, 0});
-    GameObject& coin = Ground("Coin", {5, 0}, {0.3f, 0.3f});
-    coin.GetComponent<Collider>()->SetIsTrigger(true);
-    Listen(coin);
-    GameObject& bird = GameObject::Create("Bird");
-    auto& rb = bird.AddComponent<Rigidbody2D>(
+    GameObject& pickup = Ground("Pickup", {5, 0}, {0.3f, 0.3f});
+    pickup.GetComponent<Collider>()->SetIsTrigger(true);
+    Listen(pickup);
+    GameObject& ball = GameObject::Create("Ball");
+    auto& rb = ball.AddComponent<Rigidbody2D>(
         Rigidbody2DDef{.collisionDetectionMode = CollisionDetectionMode2D::Continuous});
-    bird.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.1f});
-    Listen(bird);
-    bird.transform().SetPosition(Vector2{4.0f, 0});
+    ball.AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.1f});
+    Listen(ball);
+    ball.transform().SetPosition(Vector2{4.0f, 0});
     rb.SetVelocity({100, 0});  // 2 m per step: 4 -> 6 skips the 0.5 m wide overlap window
     RunSteps(3);
-    EXPECT_EQ(Count("Bird.TriggerEnter(Coin)"), 1);
-    EXPECT_EQ(Count("Bird.TriggerExit(Coin)"), 1);
-    EXPECT_EQ(Count("Coin.TriggerEnter(Bird)"), 1);
+    EXPECT_EQ(Count("Ball.TriggerEnter(Pickup)"), 1);
+    EXPECT_EQ(Count("Ball.TriggerExit(Pickup)"), 1);
+    EXPECT_EQ(Count("Pickup.TriggerEnter(Ball)"), 1);
 }
 
 TEST_F(RigidbodyTest, ARigidbodyAddedAfterItsColliderTakesTheColliderAlong) {

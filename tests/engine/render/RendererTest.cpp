@@ -105,7 +105,7 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderAndOnlyTheFirstClears) {
                          .depth = 0,
                          .backgroundColor = Color::black()});
     MakeSquare("Hill", Color::green(), {100, 0, 0}, 20.0f, 10);  // fills the parallax view
-    MakeSquare("Bird", Color::red(), {0, 0, 0}, 1.0f, 0);
+    MakeSquare("Ball", Color::red(), {0, 0, 0}, 1.0f, 0);
     const PixelBuffer frame = Frame();
     EXPECT_EQ(frame.At(kCentreX, kCentreY), kRed);
     EXPECT_EQ(frame.At(10, 10), kGreen) << "the world camera must not clear the parallax layer";

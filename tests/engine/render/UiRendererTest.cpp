@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -285,7 +285,7 @@ TEST_F(UiRenderTest, TheGrayscaleMaterialDrawsTheSpriteInGreyTones) {
     GameObject& canvas = MakeCanvas("Canvas");
     Image& image = MakeImage(canvas.transform(), Full(), {.sprite = "test/red"});
     EXPECT_EQ(Frame().At(100, 100), kRed);
-    image.SetMaterial(SpriteIds::kMaterialGrayscale);
+    image.SetMaterial(BasicSprites::kMaterialGrayscale);
     const Rgba8 grey = Frame().At(100, 100);
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_EQ(grey.g, grey.b);

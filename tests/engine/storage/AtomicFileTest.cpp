@@ -32,7 +32,7 @@ struct ContentCase {
 TEST(AtomicFileTest, WhatIsWrittenReadsBackByteForByte) {
     const ContentCase cases[] = {
         {"empty", "", true},
-        {"text", "{\"coins\":12}\n", true},
+        {"text", "{\"score\":12}\n", true},
         {"binary with zero bytes", std::string("a\0b\0\xff\xfe", 6), true},
         {"larger than one read buffer", std::string(300 * 1024, 'x') + "end", true},
         {"text without sync", "no fsync", false},

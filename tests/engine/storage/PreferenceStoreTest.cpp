@@ -174,11 +174,11 @@ TEST_F(PreferenceStoreTest, TheFileIsReadAtTheFirstAccessNotAtConstruction) {
 
 TEST_F(PreferenceStoreTest, AHandWrittenFileInTheDocumentedFormatIsRead) {
     ASSERT_TRUE(WriteFileAtomically(File(), R"({"format": "tovrin-preferences", "version": 1,
-        "entries": [{"key": "coins", "int": 12}, {"key": "volume", "float": 0.5},
+        "entries": [{"key": "score", "int": 12}, {"key": "volume", "float": 0.5},
                     {"key": "lang", "string": "en"}, {"keyHex": "ff", "stringHex": "00ff"},
                     {"key": "big", "float": 3}, {"key": "nan", "float": "NaN"}]})"));
     PreferenceStore store(File());
-    EXPECT_EQ(store.GetInt("coins"), 12);
+    EXPECT_EQ(store.GetInt("score"), 12);
     EXPECT_EQ(store.GetFloat("volume"), 0.5f);
     EXPECT_EQ(store.GetString("lang"), "en");
     EXPECT_EQ(store.GetString("\xff"), std::string("\0\xff", 2));
@@ -197,8 +197,8 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileGivesDefaultsWithOneWarningAndIsRepl
     const BadFileCase cases[] = {
         {"empty file", ""},
         {"truncated", good.substr(0, good.size() / 2)},
-        {"not json", "coins=12"},
-        {"json of another kind", R"({"coins": 12})"},
+        {"not json", "score=12"},
+        {"json of another kind", R"({"score": 12})"},
         {"a json array", "[1, 2]"},
         {"another version", R"({"format":"tovrin-preferences","version":2,"entries":[]})"},
         {"entries not a list", R"({"format":"tovrin-preferences","version":1,"entries":{}})"},
@@ -241,16 +241,16 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheValuesAndTheNextSaveWritesThem) {
     fs::create_directory(File());  // a folder where the file should go
     LogCapture log;
     PreferenceStore store(File());
-    store.SetInt("coins", 5);
+    store.SetInt("score", 5);
 
     FileResult failed = store.Save();
 
     EXPECT_FALSE(failed);
     EXPECT_EQ(log.entries().size(), 2u) << "the unreadable file, then the failed save";
-    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetInt("score"), 5);
     fs::remove(File());
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(PreferenceStore(File()).GetInt("coins"), 5);
+    EXPECT_EQ(PreferenceStore(File()).GetInt("score"), 5);
 }
 
 /// The process-wide store, pointed at a temporary data folder.

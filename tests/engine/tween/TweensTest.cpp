@@ -119,16 +119,16 @@ TEST_F(TweensTest, CountedLoopsEndWhereTheirTypeSays) {
 }
 
 TEST_F(TweensTest, ALocalJumpBackToTheSameSpotRisesByItsPowerAndLandsExactly) {
-    // The bird's landing bounce: 0.3 high, one hop, 0.2 s, in-out-sine.
-    GameObject& skin = GameObject::Create("Skin", object->transform());
+    // A landing bounce: 0.3 high, one hop, 0.2 s, in-out-sine.
+    GameObject& body = GameObject::Create("Body", object->transform());
     float highest = 0.0f;
-    Tweens::LocalJump(skin.transform(), {0, 0, 0}, 0.3f, 1, 0.2f)
+    Tweens::LocalJump(body.transform(), {0, 0, 0}, 0.3f, 1, 0.2f)
         .SetEase(Ease::InOutSine)
-        .OnUpdate([&] { highest = std::max(highest, skin.transform().localPosition().y); });
+        .OnUpdate([&] { highest = std::max(highest, body.transform().localPosition().y); });
     Frames(5);
-    EXPECT_NEAR(skin.transform().localPosition().y, 0.3f, 1e-4f) << "the top at half time";
+    EXPECT_NEAR(body.transform().localPosition().y, 0.3f, 1e-4f) << "the top at half time";
     Frames(5);
-    EXPECT_EQ(skin.transform().localPosition(), Vector3{});
+    EXPECT_EQ(body.transform().localPosition(), Vector3{});
     EXPECT_NEAR(highest, 0.3f, 1e-4f);
 }
 

@@ -114,9 +114,10 @@ TEST_F(GenericActionsTest, AFallingPlatformDropsOneSecondAfterTheBirdLandsOnIt) 
     PlayerController& bird = SpawnBird({4.0f, 0.5f, 0.0f});
     RunSeconds(0.3f);
     ASSERT_TRUE(bird.IsGrounded);
-    EXPECT_TRUE(falling.Body->isKinematic());
+    EXPECT_EQ(falling.Body->bodyType(), engine::RigidbodyType2D::Kinematic);
     RunSeconds(0.6f);
-    EXPECT_TRUE(falling.Body->isKinematic()) << "not before its delay";
+    EXPECT_EQ(falling.Body->bodyType(), engine::RigidbodyType2D::Kinematic)
+        << "not before its delay";
     RunSeconds(0.6f);
     EXPECT_EQ(falling.Body->bodyType(), engine::RigidbodyType2D::Dynamic);
     RunSeconds(0.5f);
@@ -133,7 +134,7 @@ TEST_F(GenericActionsTest, AFallingPlatformGivenBackBeforeItsDropNeverFalls) {
     engine::DestroyImmediate(bird.gameObject());
     Level().ResetLevel();  // the level is left within the second
     RunSeconds(1.5f);
-    EXPECT_TRUE(falling->Body->isKinematic());
+    EXPECT_EQ(falling->Body->bodyType(), engine::RigidbodyType2D::Kinematic);
     // Every copy of the pool drops once it is landed on again (the drop is armed per spawn).
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);

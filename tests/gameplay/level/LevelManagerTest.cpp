@@ -191,7 +191,7 @@ TEST_F(LevelManagerTest, ResetGivesEverythingBackAndRestartsTheSlots) {
     for (engine::GameObject* object : PlatformWindow()) {
         const Platform* platform = object->GetComponent<Platform>();
         EXPECT_FALSE(platform->TopGlow->activeSelf());
-        EXPECT_TRUE(platform->Body->isKinematic());
+        EXPECT_EQ(platform->Body->bodyType(), engine::RigidbodyType2D::Kinematic);
     }
 }
 

@@ -94,7 +94,8 @@ class ShippedLevelsTest : public testing::BirdTest {
             return false;
         for (const auto& item : level_->PlatformManager->Spawner.SpawnedItems) {
             const Platform* platform = item ? item->GetComponent<Platform>() : nullptr;
-            if (platform && ((platform->Body && !platform->Body->isKinematic()) ||
+            if (platform && ((platform->Body &&
+                              platform->Body->bodyType() != engine::RigidbodyType2D::Kinematic) ||
                              (platform->BodyCollider && !platform->BodyCollider->enabled())))
                 return false;
         }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "art/ProceduralArt.h"
 #include "engine/camera/Camera.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/AssetManager.h"
@@ -323,7 +323,7 @@ TEST_F(ParallaxCommandTest, WithoutAnIdTheCommandTakesARandomBackground) {
 
 TEST_F(ParallaxCommandTest, EveryShippedBackgroundLoadsFromTheCatalogue) {
     UseConfig({Switch("ParallaxBackground", true)});
-    engine::ProceduralArt::RegisterAll();
+    ProceduralArt::RegisterAll(engine::SpriteLibrary::Global());
     AddAsyncRunner();
     ParallaxBackgrounds::CreateBackgroundAssets();
     for (std::string_view id : {"001", "002", "003"}) {
@@ -346,7 +346,7 @@ TEST_F(ParallaxCommandTest, EveryShippedBackgroundLoadsFromTheCatalogue) {
 }
 
 TEST_F(ParallaxCommandTest, TheHillsStandOnTheStripWhetherItIsTallOnTheMainScreenOrShortInPlay) {
-    engine::ProceduralArt::RegisterAll();
+    ProceduralArt::RegisterAll(engine::SpriteLibrary::Global());
     AddAsyncRunner();
     ParallaxBackgrounds::CreateBackgroundAssets();
     ASSERT_TRUE(Run("001"));

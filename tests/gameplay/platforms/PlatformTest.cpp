@@ -55,7 +55,7 @@ TEST_F(PlatformTest, GivingAFallenPlatformBackResetsIt) {
 
     copy->Despawn();
     EXPECT_EQ(platform->transform().position(), engine::Vector3(0.0f, 0.0f, 0.0f));
-    EXPECT_TRUE(platform->Body->isKinematic());
+    EXPECT_EQ(platform->Body->bodyType(), engine::RigidbodyType2D::Kinematic);
     EXPECT_TRUE(platform->BodyCollider->enabled());
     EXPECT_FALSE(platform->TopGlow->activeSelf());
 

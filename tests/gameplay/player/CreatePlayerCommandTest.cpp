@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "art/SpriteIds.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frame/CommandProcessor.h"
 #include "gameplay/environment/EntityIdentity.h"
@@ -86,8 +86,7 @@ TEST_F(CreatePlayerCommandTest, EveryShippedSkinLoadsWithItsSpriteAndAnimatorTri
         EXPECT_EQ(player.Skin->LoadedSkinID(), info.SkinID);
         auto* sprite = loaded->GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->sprite(),
-                  engine::SpriteIds::Bird(info.Palette, engine::SpriteIds::kBirdIdle));
+        EXPECT_EQ(sprite->sprite(), SpriteIds::Bird(info.Palette, SpriteIds::kBirdIdle));
         PlayerSkinAnimator* animator = player.Skin->CurrentSkin();
         ASSERT_NE(animator, nullptr);
         for (int trigger :
@@ -96,8 +95,7 @@ TEST_F(CreatePlayerCommandTest, EveryShippedSkinLoadsWithItsSpriteAndAnimatorTri
             EXPECT_TRUE(animator->Animator()->HasParameter(trigger));
         player.PlayFlapAnimation();
         Step();
-        EXPECT_EQ(sprite->sprite(),
-                  engine::SpriteIds::Bird(info.Palette, engine::SpriteIds::kBirdFlapUp))
+        EXPECT_EQ(sprite->sprite(), SpriteIds::Bird(info.Palette, SpriteIds::kBirdFlapUp))
             << "the flap's picture shows";
         player.PlayDieAnimation({1.0f, 1.0f, 0.0f});
         ASSERT_NE(animator->DeathFx(), nullptr);

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "art/AudioClipIds.h"
 #include "audio/AudioSystem.h"
 #include "audio/SettingsManager.h"
-#include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -379,7 +379,7 @@ TEST(GameSoundsTest, PlayGoesThroughTheAudioSystemSoTheStoredSwitchesMuteIt) {
         ASSERT_NE(audio, nullptr);
         const engine::AudioSource& music = *audio->MusicSource_;
         const engine::AudioSource& effects = *audio->EffectSource_;
-        EXPECT_EQ(music.clip(), engine::AudioClipIds::kGameplayMusic);
+        EXPECT_EQ(music.clip(), AudioClipIds::kGameplayMusic);
         EXPECT_TRUE(music.isPlaying()) << "the calm loop plays, muted or not";
         EXPECT_EQ(music.mute(), !row.music);
         EXPECT_EQ(effects.mute(), !row.sounds);

@@ -13,8 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "art/AudioClipIds.h"
+#include "art/GameSounds.h"
 #include "audio/AudioSystem.h"
-#include "engine/audio/AudioClipIds.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/PreferenceStore.h"
@@ -56,10 +57,12 @@ inline LocalizationDeviceLocale EnglishDevice() {
     return {engine::SystemLanguage::English, "en", "eng"};
 }
 
-/// Short clips in place of the synthesized music (which takes a while to make).
-inline void UseShortMusic() {
+/// The game's sounds, with a short clip in place of the synthesized music (which takes a while
+/// to make).
+inline void UseGameSounds() {
+    GameSounds::RegisterAll(engine::AudioClipLibrary::Global());
     engine::AudioClip clip;
-    clip.id = std::string(engine::AudioClipIds::kGameplayMusic);
+    clip.id = std::string(AudioClipIds::kGameplayMusic);
     clip.samples.assign(engine::AudioClip::kSampleRate * 2, 1000);
     engine::AudioClipLibrary::Global().Register(std::move(clip));
 }
@@ -69,7 +72,7 @@ class LocalizedScreensTest : public progress_testing::PlayerProgressTest, public
     LocalizedScreensTest() {
         ResetLocalizedScreenStatics();
         LocalizationHelper::SetDeviceLocaleOverride(EnglishDevice());
-        UseShortMusic();
+        UseGameSounds();
         InstallGameLocalization();
         BuildRoot();
         Step();

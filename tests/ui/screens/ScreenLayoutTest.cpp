@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/SpriteIds.h"
+#include "art/SpriteIds.h"
 #include "engine/render/TextShading.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -203,10 +203,10 @@ class ScreenLayout {
     /// lets a middling world through.
     static float BackgroundLuminance(const engine::Image& image) {
         const engine::Color tint = image.color();
-        const float sprite = image.sprite() == engine::SpriteIds::kUiPanel ||
-                                     image.sprite() == engine::SpriteIds::kUiButton
-                                 ? kLightSpriteLuminance
-                                 : 1.0f;
+        const float sprite =
+            image.sprite() == SpriteIds::kUiPanel || image.sprite() == SpriteIds::kUiButton
+                ? kLightSpriteLuminance
+                : 1.0f;
         const float own = RelativeLuminance(tint) * sprite;
         const float alpha = tint.a * image.inheritedAlpha();
         return alpha * own + (1.0f - alpha) * kWorldLuminance;

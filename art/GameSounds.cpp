@@ -5,17 +5,17 @@
 #include <array>
 #include <map>
 
-#include "engine/audio/AudioClipIds.h"
-#include "engine/audio/AudioClipLibrary.h"
+#include "art/AudioClipIds.h"
+#include "art/GameSounds.h"
 #include "engine/audio/AudioSynth.h"
 
-namespace engine {
+namespace tovrin {
 
-using namespace synth;
+using namespace engine::synth;
 
 namespace {
 
-AudioClip Flap() {
+engine::AudioClip Flap() {
     Signal s(0.2f);
     s.Noise(0, 0.09f, 2500, 700, 1.0f,
             {.attack = 0.012f, .decay = 0.05f, .sustain = 0.4f, .release = 0.08f}, 11);
@@ -31,7 +31,7 @@ void Thud(Signal& s, float gain) {
             {.attack = 0.001f, .decay = 0.02f, .sustain = 0.2f, .release = 0.03f}, 23);
 }
 
-AudioClip LandNormal() {
+engine::AudioClip LandNormal() {
     Signal s(0.2f);
     Thud(s, 1.0f);
     return s.ToClip("", 0.75f);
@@ -44,7 +44,7 @@ void Bell(Signal& s, float start, float hz, float gain, float length) {
     s.Tone(start, length * 0.6f, hz * 2.76f, hz * 2.76f, Wave::Sine, gain * 0.25f, ring);
 }
 
-AudioClip LandPerfect() {
+engine::AudioClip LandPerfect() {
     Signal s(0.6f);
     Thud(s, 0.6f);
     Bell(s, 0.02f, NoteHz(88), 0.6f, 0.45f);  // E6
@@ -52,7 +52,7 @@ AudioClip LandPerfect() {
     return s.ToClip("", 0.8f);
 }
 
-AudioClip LandGoal() {
+engine::AudioClip LandGoal() {
     Signal s(0.9f);
     Thud(s, 0.6f);
     for (int i = 0; i < 3; ++i)
@@ -61,7 +61,7 @@ AudioClip LandGoal() {
     return s.ToClip("", 0.8f);
 }
 
-AudioClip Coin() {
+engine::AudioClip Coin() {
     Signal s(0.35f);
     const Envelope blip{.attack = 0.002f, .decay = 0.05f, .sustain = 0.6f, .release = 0.12f};
     s.Tone(0, 0.06f, NoteHz(83), NoteHz(83), Wave::Square, 0.35f, blip);      // B5
@@ -70,7 +70,7 @@ AudioClip Coin() {
     return s.ToClip("", 0.6f);
 }
 
-AudioClip Death() {
+engine::AudioClip Death() {
     Signal s(0.8f);
     s.Tone(0, 0.6f, 700, 140, Wave::Triangle, 0.7f,
            {.attack = 0.01f, .decay = 0.1f, .sustain = 0.8f, .release = 0.15f}, 9.0f, 0.6f);
@@ -79,7 +79,7 @@ AudioClip Death() {
     return s.ToClip("", 0.75f);
 }
 
-AudioClip Star() {
+engine::AudioClip Star() {
     Signal s(0.7f);
     for (int i = 0; i < 4; ++i)
         Bell(s, 0.05f * i, NoteHz(91.0f + std::array{0, 4, 7, 12}[i]), 0.35f, 0.45f);
@@ -89,7 +89,7 @@ AudioClip Star() {
     return s.ToClip("", 0.7f);
 }
 
-AudioClip Click() {
+engine::AudioClip Click() {
     Signal s(0.06f);
     s.Tone(0, 0.015f, 1400, 900, Wave::Sine, 0.7f,
            {.attack = 0.001f, .decay = 0.012f, .sustain = 0.2f, .release = 0.03f});
@@ -98,7 +98,7 @@ AudioClip Click() {
     return s.ToClip("", 0.5f);
 }
 
-AudioClip WinJingle() {
+engine::AudioClip WinJingle() {
     Signal s(2.2f);
     const float beat = 0.14f;
     const std::array<float, 5> notes = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
@@ -119,7 +119,7 @@ AudioClip WinJingle() {
     return s.ToClip("", 0.8f);
 }
 
-AudioClip GameplayMusic() {
+engine::AudioClip GameplayMusic() {
     constexpr float kBeat = 60.0f / 90.0f;
     constexpr int kBars = 6;
     constexpr float kLength = kBeat * 4 * kBars;  // 16 s
@@ -168,14 +168,14 @@ AudioClip GameplayMusic() {
     }
     s.Echo(kBeat * 0.75f, 0.3f, 0.25f);
     std::vector<float>& samples = s.samples();
-    const std::size_t loop = static_cast<std::size_t>(kLength * AudioClip::kSampleRate);
+    const std::size_t loop = static_cast<std::size_t>(kLength * engine::AudioClip::kSampleRate);
     for (std::size_t i = loop; i < samples.size(); ++i) samples[i - loop] += samples[i];
     samples.resize(loop);
     return s.ToClip("", 0.5f, 0.0f);
 }
 
-const std::map<std::string_view, AudioClip (*)()>& Generators() {
-    static const std::map<std::string_view, AudioClip (*)()> generators = {
+const std::map<std::string_view, engine::AudioClip (*)()>& Generators() {
+    static const std::map<std::string_view, engine::AudioClip (*)()> generators = {
         {AudioClipIds::kFlap, Flap},
         {AudioClipIds::kLandNormal, LandNormal},
         {AudioClipIds::kLandPerfect, LandPerfect},
@@ -192,12 +192,12 @@ const std::map<std::string_view, AudioClip (*)()>& Generators() {
 
 }  // namespace
 
-int GameSounds::RegisterAll(AudioClipLibrary& library) {
+int GameSounds::RegisterAll(engine::AudioClipLibrary& library) {
     int count = 0;
     for (const auto& [id, generator] : Generators())
         count += library.Register(id,
                                   [id = id, generator = generator] {
-                                      AudioClip clip = generator();
+                                      engine::AudioClip clip = generator();
                                       clip.id = std::string(id);
                                       return clip;
                                   })
@@ -206,13 +206,13 @@ int GameSounds::RegisterAll(AudioClipLibrary& library) {
     return count;
 }
 
-AudioClip GameSounds::Make(std::string_view id) {
+engine::AudioClip GameSounds::Make(std::string_view id) {
     auto it = Generators().find(id);
     if (it == Generators().end())
         return {};
-    AudioClip clip = it->second();
+    engine::AudioClip clip = it->second();
     clip.id = std::string(id);
     return clip;
 }
 
-}  // namespace engine
+}  // namespace tovrin

@@ -1,4 +1,4 @@
-#include "engine/render/ProceduralArt.h"
+#include "art/ProceduralArt.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,20 @@
 #include <filesystem>
 #include <set>
 
+#include "art/SpriteIds.h"
+#include "engine/render/BasicSprites.h"
 #include "engine/render/ImageFile.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 namespace {
 
+namespace SpriteIds = tovrin::SpriteIds;
+using tovrin::ProceduralArt;
+
 std::vector<std::string> NamedIds() {
     std::vector<std::string> ids = {
-        std::string(SpriteIds::kWhite),           std::string(SpriteIds::kCircle),
+        std::string(BasicSprites::kWhite),        std::string(BasicSprites::kCircle),
         std::string(SpriteIds::kPlatformStatic),  std::string(SpriteIds::kPlatformMoving),
         std::string(SpriteIds::kPlatformFalling), std::string(SpriteIds::kPlatformGoal),
         std::string(SpriteIds::kGoalFlag),        std::string(SpriteIds::kSpike),
@@ -57,11 +61,6 @@ TEST(ProceduralArt, RegistersEveryIdOfTheIdHeaderAndNothingElse) {
     EXPECT_EQ(count, static_cast<int>(named.size()));
     for (const std::string& id : named) EXPECT_TRUE(library.Contains(id)) << id;
     EXPECT_EQ(std::set<std::string>(named.begin(), named.end()).size(), named.size());
-}
-
-TEST(ProceduralArt, TheGlobalLibraryHoldsTheArtFromTheStart) {
-    for (const std::string& id : NamedIds())
-        EXPECT_TRUE(SpriteLibrary::Global().Contains(id)) << id;
 }
 
 TEST(ProceduralArt, EverySpritePaintsVisiblePixelsAtItsDeclaredSize) {

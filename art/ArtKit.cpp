@@ -1,8 +1,8 @@
-#include "engine/render/art/ArtKit.h"
+#include "art/ArtKitInternal.h"
 
 #include <utility>
 
-namespace engine::art {
+namespace tovrin::art {
 
 void Add(SpriteLibrary& library, std::vector<std::string>& ids, SpriteDef def) {
     std::string id = def.id;
@@ -27,4 +27,4 @@ float Skyline::Slope(float x) const {
     return s;
 }
 
-}  // namespace engine::art
+}  // namespace tovrin::art

@@ -1,19 +1,40 @@
-#include "engine/render/ArtShowcase.h"
+#include "art/ArtShowcase.h"
 
 #include <string>
 
+#include "art/SpriteIds.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteIds.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
+namespace tovrin {
 
 namespace {
+
+using engine::Camera;
+using engine::CameraDef;
+using engine::Canvas;
+using engine::CanvasDef;
+using engine::GameObject;
+using engine::GameObjectDef;
+using engine::Image;
+using engine::ImageDef;
+using engine::ImageType;
+using engine::RectTransform;
+using engine::RectTransformDef;
+using engine::SpriteDrawMode;
+using engine::SpriteRenderer;
+using engine::SpriteRendererDef;
+using engine::Text;
+using engine::TextAnchor;
+using engine::TextDef;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
 
 constexpr int kParallaxLayer = 10;
 
@@ -139,4 +160,4 @@ void ArtShowcase::Build(std::string_view world, std::string_view skin) {
     BuildUi();
 }
 
-}  // namespace engine
+}  // namespace tovrin

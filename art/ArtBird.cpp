@@ -5,12 +5,12 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/render/SpriteIds.h"
-#include "engine/render/art/ArtKit.h"
+#include "art/ArtKitInternal.h"
+#include "art/SpriteIds.h"
 
-namespace engine::art {
+namespace tovrin::art {
 
-using namespace paint;
+using namespace engine::paint;
 
 namespace {
 
@@ -195,4 +195,4 @@ void RegisterBirds(SpriteLibrary& library, std::vector<std::string>& ids) {
     }
 }
 
-}  // namespace engine::art
+}  // namespace tovrin::art

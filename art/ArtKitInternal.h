@@ -9,7 +9,17 @@
 #include "engine/render/Paint.h"
 #include "engine/render/SpriteLibrary.h"
 
-namespace engine::art {
+namespace tovrin::art {
+
+// The painters speak the engine's drawing kit throughout.
+using engine::Color;
+using engine::Mathf;
+using engine::PixelBuffer;
+using engine::Rgba8;
+using engine::SpriteDef;
+using engine::SpriteLibrary;
+using engine::Vector2;
+namespace paint = engine::paint;
 
 /// Registers a painted sprite and records its id in `ids`.
 void Add(SpriteLibrary& library, std::vector<std::string>& ids, SpriteDef def);
@@ -52,7 +62,6 @@ struct Skyline {
     float Below(Vector2 p) const { return paint::BelowCurve(p, Height(p.x), Slope(p.x)); }
 };
 
-void RegisterBasics(SpriteLibrary& library, std::vector<std::string>& ids);
 void RegisterBirds(SpriteLibrary& library, std::vector<std::string>& ids);
 void RegisterLevelItems(SpriteLibrary& library, std::vector<std::string>& ids);
 void RegisterEffects(SpriteLibrary& library, std::vector<std::string>& ids);
@@ -63,4 +72,4 @@ void RegisterUi(SpriteLibrary& library, std::vector<std::string>& ids);
 /// frames and the UI coin icon.
 void PaintCoin(PixelBuffer& target, float widthFactor, float highlightShift);
 
-}  // namespace engine::art
+}  // namespace tovrin::art

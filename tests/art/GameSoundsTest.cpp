@@ -4,11 +4,15 @@
 #include <ostream>
 #include <string>
 
-#include "engine/audio/AudioClipIds.h"
+#include "art/AudioClipIds.h"
+#include "art/GameSounds.h"
 #include "engine/audio/AudioClipLibrary.h"
 
 namespace engine {
 namespace {
+
+namespace AudioClipIds = tovrin::AudioClipIds;
+using tovrin::GameSounds;
 
 struct SoundCase {
     std::string_view id;
@@ -90,33 +94,6 @@ TEST(GameSounds, RegisterAllPutsEveryIdInTheLibraryAndMakesItOnFirstUse) {
     EXPECT_EQ(coin->id, AudioClipIds::kCoin);
     EXPECT_EQ(library.Find(AudioClipIds::kCoin), coin) << "made once and kept";
     EXPECT_EQ(GameSounds::Make("sfx/none").samples.size(), 0u);
-}
-
-TEST(GameSounds, TheGlobalLibraryHoldsEverySoundFromTheStart) {
-    for (std::string_view id : AudioClipIds::kAll)
-        EXPECT_TRUE(AudioClipLibrary::Global().Contains(id)) << id;
-}
-
-TEST(AudioClip, WavFileHasTheRiffHeaderAndEverySample) {
-    AudioClip clip;
-    clip.samples = {0, 1000, -1000, 32767, -32768};
-    const std::vector<std::uint8_t> wav = clip.ToWav();
-    ASSERT_EQ(wav.size(), 44u + 2u * clip.samples.size());
-    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
-    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
-    EXPECT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
-    // Sample 3 (32767) little-endian after the 44-byte header.
-    EXPECT_EQ(wav[44 + 6], 0xFF);
-    EXPECT_EQ(wav[44 + 7], 0x7F);
-    EXPECT_FLOAT_EQ(clip.peak(), 32768.0f / 32767.0f);
-}
-
-TEST(AudioClipLibrary, RefusesClipsWithoutAnId) {
-    AudioClipLibrary library;
-    EXPECT_FALSE(library.Register(AudioClip{}));
-    EXPECT_FALSE(library.Register("", [] { return AudioClip{}; }));
-    EXPECT_FALSE(library.Register("x", AudioClipLibrary::Generator{}));
-    EXPECT_TRUE(library.ids().empty());
 }
 
 }  // namespace

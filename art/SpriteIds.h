@@ -1,6 +1,7 @@
 #pragma once
 // Stable ids of the sprites ProceduralArt paints into the SpriteLibrary. Gameplay templates
-// and UI units name their pictures with these; ProceduralArt::RegisterAll registers every one.
+// and UI units name their pictures with these; ProceduralArt::RegisterAll registers every one
+// (with the engine's basic sprites, engine/render/BasicSprites.h).
 //
 // Sizes (pixels at 100 pixels per unit unless noted) and pivots are listed beside each id;
 // pivots are at the centre unless noted.
@@ -9,13 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::SpriteIds {
-
-// Engine basics.
-/// 8×8 opaque white square (tint it; stretch it with the Sliced draw mode).
-inline constexpr std::string_view kWhite = "engine/white";
-/// 64×64 white disc with a soft edge.
-inline constexpr std::string_view kCircle = "engine/circle";
+namespace tovrin::SpriteIds {
 
 // The bird: 96×80, pivot at the centre of its body. One set per skin palette.
 /// Skin ids with a painted palette ("1" is the default skin).
@@ -92,8 +87,4 @@ inline constexpr std::string_view kUiVideo = "ui/video";             ///< 64×64
 /// 128×128 white disc for radial fills (progress rings, timers).
 inline constexpr std::string_view kUiRing = "ui/ring";
 
-// Materials the UI renderer knows (Image::SetMaterial); other ids draw as the default.
-/// The sprite in grey tones (a locked or waiting item).
-inline constexpr std::string_view kMaterialGrayscale = "material/grayscale";
-
-}  // namespace engine::SpriteIds
+}  // namespace tovrin::SpriteIds

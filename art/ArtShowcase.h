@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace engine {
+namespace tovrin {
 
 class ArtShowcase {
   public:
@@ -15,4 +15,4 @@ class ArtShowcase {
     static void Build(std::string_view world = "001", std::string_view skin = "1");
 };
 
-}  // namespace engine
+}  // namespace tovrin

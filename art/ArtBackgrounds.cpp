@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/SpriteIds.h"
-#include "engine/render/art/ArtKit.h"
+#include "art/ArtKitInternal.h"
+#include "art/SpriteIds.h"
 
-namespace engine::art {
+namespace tovrin::art {
 
-using namespace paint;
+using namespace engine::paint;
 
 namespace {
 
@@ -392,4 +392,4 @@ void RegisterBackgrounds(SpriteLibrary& library, std::vector<std::string>& ids) 
     for (std::string_view world : SpriteIds::kWorlds) RegisterWorld(library, ids, world);
 }
 
-}  // namespace engine::art
+}  // namespace tovrin::art

@@ -10,19 +10,21 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteLibrary.h"
 
-namespace engine {
+namespace tovrin {
 
 class ProceduralArt {
   public:
-    /// Registers (or replaces) every sprite of SpriteIds.h; returns how many.
-    static int RegisterAll(SpriteLibrary& library = SpriteLibrary::Global());
+    /// Registers (or replaces) every sprite of SpriteIds.h, with the engine's basic sprites the
+    /// game draws; returns how many.
+    static int RegisterAll(engine::SpriteLibrary& library);
     /// Every id RegisterAll registers, in registration order.
     static std::vector<std::string> AllIds();
 
     /// A contact sheet of the given sprites (each scaled down to fit a `cell`-pixel square) on
     /// a checkerboard, `columns` per row; for looking the art over.
-    static PixelBuffer PaintSheet(SpriteLibrary& library, const std::vector<std::string>& ids,
-                                  int cell = 160, int columns = 8);
+    static engine::PixelBuffer PaintSheet(engine::SpriteLibrary& library,
+                                          const std::vector<std::string>& ids, int cell = 160,
+                                          int columns = 8);
 };
 
-}  // namespace engine
+}  // namespace tovrin

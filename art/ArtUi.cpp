@@ -6,12 +6,12 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/render/SpriteIds.h"
-#include "engine/render/art/ArtKit.h"
+#include "art/ArtKitInternal.h"
+#include "art/SpriteIds.h"
 
-namespace engine::art {
+namespace tovrin::art {
 
-using namespace paint;
+using namespace engine::paint;
 
 namespace {
 
@@ -258,4 +258,4 @@ void RegisterUi(SpriteLibrary& library, std::vector<std::string>& ids) {
          }});
 }
 
-}  // namespace engine::art
+}  // namespace tovrin::art

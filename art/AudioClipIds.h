@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace engine::AudioClipIds {
+namespace tovrin::AudioClipIds {
 
 inline constexpr std::string_view kFlap = "sfx/flap";                 ///< 0.2 s wing whoosh
 inline constexpr std::string_view kLandNormal = "sfx/land";           ///< 0.2 s soft thud
@@ -23,4 +23,4 @@ inline constexpr std::array<std::string_view, 10> kAll = {
     kFlap,  kLandNormal, kLandPerfect, kLandGoal,  kCoin,
     kDeath, kStar,       kClick,       kWinJingle, kGameplayMusic};
 
-}  // namespace engine::AudioClipIds
+}  // namespace tovrin::AudioClipIds

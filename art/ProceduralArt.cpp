@@ -1,17 +1,17 @@
-#include "engine/render/ProceduralArt.h"
+#include "art/ProceduralArt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/art/ArtKit.h"
+#include "art/ArtKitInternal.h"
+#include "engine/render/BasicSprites.h"
 
-namespace engine {
+namespace tovrin {
 
 namespace {
 
-std::vector<std::string> RegisterEverything(SpriteLibrary& library) {
-    std::vector<std::string> ids;
-    art::RegisterBasics(library, ids);
+std::vector<std::string> RegisterEverything(engine::SpriteLibrary& library) {
+    std::vector<std::string> ids = engine::BasicSprites::Register(library);
     art::RegisterBirds(library, ids);
     art::RegisterLevelItems(library, ids);
     art::RegisterEffects(library, ids);
@@ -21,7 +21,8 @@ std::vector<std::string> RegisterEverything(SpriteLibrary& library) {
 }
 
 /// Box-filtered copy of `source` scaled by `scale` (<= 1) with its top-left at (left, top).
-void BlitScaled(PixelBuffer& sheet, const PixelBuffer& source, int left, int top, float scale) {
+void BlitScaled(engine::PixelBuffer& sheet, const engine::PixelBuffer& source, int left, int top,
+                float scale) {
     const int w = std::max(1, static_cast<int>(std::lround(source.width() * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(source.height() * scale)));
     const float step = 1.0f / scale;
@@ -34,7 +35,7 @@ void BlitScaled(PixelBuffer& sheet, const PixelBuffer& source, int left, int top
             int n = 0;
             for (int sy = sy0; sy < sy1; ++sy) {
                 for (int sx = sx0; sx < sx1; ++sx) {
-                    Color c = source.At(sx, sy).ToColor();
+                    engine::Color c = source.At(sx, sy).ToColor();
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;
@@ -51,27 +52,28 @@ void BlitScaled(PixelBuffer& sheet, const PixelBuffer& source, int left, int top
 
 }  // namespace
 
-int ProceduralArt::RegisterAll(SpriteLibrary& library) {
+int ProceduralArt::RegisterAll(engine::SpriteLibrary& library) {
     return static_cast<int>(RegisterEverything(library).size());
 }
 
 std::vector<std::string> ProceduralArt::AllIds() {
-    SpriteLibrary scratch;
+    engine::SpriteLibrary scratch;
     return RegisterEverything(scratch);
 }
 
-PixelBuffer ProceduralArt::PaintSheet(SpriteLibrary& library, const std::vector<std::string>& ids,
-                                      int cell, int columns) {
+engine::PixelBuffer ProceduralArt::PaintSheet(engine::SpriteLibrary& library,
+                                              const std::vector<std::string>& ids, int cell,
+                                              int columns) {
     columns = std::max(columns, 1);
     const int rows = (static_cast<int>(ids.size()) + columns - 1) / columns;
-    PixelBuffer sheet(cell * columns, cell * std::max(rows, 1));
+    engine::PixelBuffer sheet(cell * columns, cell * std::max(rows, 1));
     for (int y = 0; y < sheet.height(); ++y)
         for (int x = 0; x < sheet.width(); ++x)
-            sheet.Set(
-                x, y,
-                ((x / 16 + y / 16) % 2) ? Rgba8{200, 200, 205, 255} : Rgba8{235, 235, 240, 255});
+            sheet.Set(x, y,
+                      ((x / 16 + y / 16) % 2) ? engine::Rgba8{200, 200, 205, 255}
+                                              : engine::Rgba8{235, 235, 240, 255});
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const PixelBuffer* pixels = library.Pixels(ids[i]);
+        const engine::PixelBuffer* pixels = library.Pixels(ids[i]);
         if (!pixels || pixels->empty())
             continue;
         const float fit = static_cast<float>(cell - 8) /
@@ -85,4 +87,4 @@ PixelBuffer ProceduralArt::PaintSheet(SpriteLibrary& library, const std::vector<
     return sheet;
 }
 
-}  // namespace engine
+}  // namespace tovrin

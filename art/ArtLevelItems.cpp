@@ -1,4 +1,4 @@
-// Basics (white square, disc), platforms of each kind, the goal flag, spikes and the coin.
+// Platforms of each kind, the goal flag, spikes and the coin.
 // Platforms are nine-slice sprites: their middle columns vary only from top to bottom, so a
 // stretch to any width keeps the look; details sit in the 24-pixel ends.
 
@@ -9,12 +9,12 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/render/SpriteIds.h"
-#include "engine/render/art/ArtKit.h"
+#include "art/ArtKitInternal.h"
+#include "art/SpriteIds.h"
 
-namespace engine::art {
+namespace tovrin::art {
 
-using namespace paint;
+using namespace engine::paint;
 
 namespace {
 
@@ -225,28 +225,6 @@ void PaintCoin(PixelBuffer& px, float widthFactor, float highlightShift) {
     }
 }
 
-void RegisterBasics(SpriteLibrary& library, std::vector<std::string>& ids) {
-    Add(library, ids,
-        {.id = std::string(SpriteIds::kWhite),
-         .width = 8,
-         .height = 8,
-         .paint = [](PixelBuffer& px) {
-             px.Fill({255, 255, 255, 255});
-         }});
-    Add(library, ids,
-        {.id = std::string(SpriteIds::kCircle),
-         .width = 64,
-         .height = 64,
-         .paint = [](PixelBuffer& px) {
-             Fill(
-                 px,
-                 [](Vector2 p) {
-                     return Circle(p, {32, 32}, 31);
-                 },
-                 Solid(Color::white()));
-         }});
-}
-
 void RegisterLevelItems(SpriteLibrary& library, std::vector<std::string>& ids) {
     const std::array<std::pair<std::string_view, PlatformLook>, 4> platforms = {{
         {SpriteIds::kPlatformStatic, StaticLook()},
@@ -284,4 +262,4 @@ void RegisterLevelItems(SpriteLibrary& library, std::vector<std::string>& ids) {
              .paint = [w = widths[i], s = shifts[i]](PixelBuffer& px) { PaintCoin(px, w, s); }});
 }
 
-}  // namespace engine::art
+}  // namespace tovrin::art

@@ -1,21 +1,27 @@
-#include "engine/render/ArtShowcase.h"
+#include "art/ArtShowcase.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
 
-#include "engine/render/SpriteIds.h"
+#include "art/GameArt.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine::test {
 namespace {
 
-class ArtShowcaseTest : public RenderTest, public ::testing::WithParamInterface<const char*> {};
+class ArtShowcaseTest : public RenderTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    ArtShowcaseTest() {
+        tovrin::RegisterGameArt(SpriteLibrary::Global(), AudioClipLibrary::Global());
+    }
+};
 
 TEST_P(ArtShowcaseTest, TheShowcaseSceneDrawsEverySpriteAndTheCanvas) {
     const std::string world = GetParam();
-    ArtShowcase::Build(world, "1");
+    tovrin::ArtShowcase::Build(world, "1");
     engine->Step();
     const PixelBuffer frame = Frame();
     EXPECT_EQ(renderer->stats().spritesDrawn, 60) << world;

@@ -7,12 +7,12 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/render/SpriteIds.h"
-#include "engine/render/art/ArtKit.h"
+#include "art/ArtKitInternal.h"
+#include "art/SpriteIds.h"
 
-namespace engine::art {
+namespace tovrin::art {
 
-using namespace paint;
+using namespace engine::paint;
 
 namespace {
 
@@ -136,4 +136,4 @@ void RegisterEffects(SpriteLibrary& library, std::vector<std::string>& ids) {
          .paint = PaintHand});
 }
 
-}  // namespace engine::art
+}  // namespace tovrin::art
