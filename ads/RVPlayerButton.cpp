@@ -17,15 +17,13 @@ void RVPlayerButton::Awake() {
 
 void RVPlayerButton::OnEnable() {
     if (engine::Button* button = Button())
-        clickToken_ = button->onClick.Subscribe([this] { OnClicked(); });
+        click_ = button->onClick.Connect([this] { OnClicked(); });
     if (UpdateWhenEnabled_)
         UpdateButtonDisplay();
 }
 
 void RVPlayerButton::OnDisable() {
-    if (engine::Button* button = Button(); button && clickToken_ != 0)
-        button->onClick.Unsubscribe(clickToken_);
-    clickToken_ = 0;
+    click_.Reset();
 }
 
 void RVPlayerButton::UpdateButtonDisplay() {

@@ -47,7 +47,7 @@ class RVPlayerButton : public BehaviorBase {
     std::string Source_ = DEFAULT_SOURCE;
     bool UpdateWhenEnabled_ = true;
     engine::Ref<engine::Button> Button_;
-    engine::ListenerToken clickToken_ = 0;
+    engine::Subscription click_;
 };
 
 }  // namespace tovrin

@@ -8,13 +8,12 @@
 namespace tovrin {
 
 void AppLauncherManager::Awake() {
-    sceneLoadedToken_ = engine::SceneManager::SubscribeSceneLoaded(
+    sceneLoaded_ = engine::SceneManager::ConnectSceneLoaded(
         [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
 }
 
 void AppLauncherManager::OnDestroy() {
-    engine::SceneManager::UnsubscribeSceneLoaded(sceneLoadedToken_);
-    sceneLoadedToken_ = 0;
+    sceneLoaded_.Reset();
 }
 
 void AppLauncherManager::Start() {

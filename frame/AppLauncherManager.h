@@ -43,7 +43,7 @@ class AppLauncherManager : public BehaviorBase {
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
 
     bool IsDoneLaunching_ = false;
-    engine::ListenerToken sceneLoadedToken_ = 0;
+    engine::Subscription sceneLoaded_;
 };
 
 }  // namespace tovrin

@@ -42,7 +42,7 @@ extern "C" void RequestStop(int /*signal*/) {
 class RunRecorder {
   public:
     RunRecorder() {
-        engine::SceneManager::SubscribeSceneLoaded(
+        sceneLoaded_ = engine::SceneManager::ConnectSceneLoaded(
             [this](engine::Scene& scene, engine::LoadSceneMode) {
                 scenes_.push_back(scene.name());
             });
@@ -69,6 +69,7 @@ class RunRecorder {
     long long frames_ = 0;
     std::vector<std::string> scenes_;
     int readyEvents_ = 0;
+    engine::Subscription sceneLoaded_;
 };
 
 engine::EngineSettings SettingsFor(const AppOptions& options) {

@@ -302,34 +302,20 @@ void SceneManager::MoveGameObjectToScene(GameObject& object, Scene& scene) {
 }
 
 // Listeners are guarded one by one, so a throwing listener does not silence the others.
-ListenerToken SceneManager::SubscribeSceneLoaded(SceneLoadedCallback callback) {
-    return CurrentImpl().sceneLoaded.Subscribe(
-        [cb = std::move(callback)](Scene& s, LoadSceneMode m) {
-            detail::InvokeGuarded("a sceneLoaded listener", [&] { cb(s, m); });
-        });
+Subscription SceneManager::ConnectSceneLoaded(SceneLoadedCallback callback) {
+    return CurrentImpl().sceneLoaded.Connect([cb = std::move(callback)](Scene& s, LoadSceneMode m) {
+        detail::InvokeGuarded("a sceneLoaded listener", [&] { cb(s, m); });
+    });
 }
-void SceneManager::UnsubscribeSceneLoaded(ListenerToken token) {
-    if (Engine* e = Engine::CurrentOrNull())
-        e->impl().sceneLoaded.Unsubscribe(token);
-}
-ListenerToken SceneManager::SubscribeSceneUnloaded(SceneUnloadedCallback callback) {
-    return CurrentImpl().sceneUnloaded.Subscribe([cb = std::move(callback)](Scene& s) {
+Subscription SceneManager::ConnectSceneUnloaded(SceneUnloadedCallback callback) {
+    return CurrentImpl().sceneUnloaded.Connect([cb = std::move(callback)](Scene& s) {
         detail::InvokeGuarded("a sceneUnloaded listener", [&] { cb(s); });
     });
 }
-void SceneManager::UnsubscribeSceneUnloaded(ListenerToken token) {
-    if (Engine* e = Engine::CurrentOrNull())
-        e->impl().sceneUnloaded.Unsubscribe(token);
-}
-ListenerToken SceneManager::SubscribeActiveSceneChanged(ActiveSceneChangedCallback callback) {
-    return CurrentImpl().activeSceneChanged.Subscribe(
-        [cb = std::move(callback)](Scene* p, Scene& n) {
-            detail::InvokeGuarded("an activeSceneChanged listener", [&] { cb(p, n); });
-        });
-}
-void SceneManager::UnsubscribeActiveSceneChanged(ListenerToken token) {
-    if (Engine* e = Engine::CurrentOrNull())
-        e->impl().activeSceneChanged.Unsubscribe(token);
+Subscription SceneManager::ConnectActiveSceneChanged(ActiveSceneChangedCallback callback) {
+    return CurrentImpl().activeSceneChanged.Connect([cb = std::move(callback)](Scene* p, Scene& n) {
+        detail::InvokeGuarded("an activeSceneChanged listener", [&] { cb(p, n); });
+    });
 }
 
 }  // namespace engine

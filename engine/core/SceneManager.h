@@ -81,13 +81,12 @@ class SceneManager {
     using SceneLoadedCallback = std::function<void(Scene& scene, LoadSceneMode mode)>;
     using SceneUnloadedCallback = std::function<void(Scene& scene)>;
     using ActiveSceneChangedCallback = std::function<void(Scene* previous, Scene& next)>;
-    /// Notifications; removable by token, also from inside the callback.
-    static ListenerToken SubscribeSceneLoaded(SceneLoadedCallback callback);
-    static void UnsubscribeSceneLoaded(ListenerToken token);
-    static ListenerToken SubscribeSceneUnloaded(SceneUnloadedCallback callback);
-    static void UnsubscribeSceneUnloaded(ListenerToken token);
-    static ListenerToken SubscribeActiveSceneChanged(ActiveSceneChangedCallback callback);
-    static void UnsubscribeActiveSceneChanged(ListenerToken token);
+    /// Notifications of the current engine, for as long as the subscription holds them (it
+    /// may be dropped inside the callback, and after the engine is gone).
+    [[nodiscard]] static Subscription ConnectSceneLoaded(SceneLoadedCallback callback);
+    [[nodiscard]] static Subscription ConnectSceneUnloaded(SceneUnloadedCallback callback);
+    [[nodiscard]] static Subscription ConnectActiveSceneChanged(
+        ActiveSceneChangedCallback callback);
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-ListenerToken InputActionEvent::Subscribe(Callback callback) {
-    return signal_.Subscribe([callback = std::move(callback)](const auto& context) {
+InputActionEvent::Callback InputActionEvent::Guarded(Callback callback) {
+    return [callback = std::move(callback)](const InputActionCallbackContext& context) {
         try {
             callback(context);
         } catch (const std::exception& e) {
@@ -19,7 +19,7 @@ ListenerToken InputActionEvent::Subscribe(Callback callback) {
         } catch (...) {
             Log::Error("Input> callback of action '" + context.action().name() + "' failed");
         }
-    });
+    };
 }
 
 InputAction::InputAction(std::string name, InputActionType type, std::vector<std::string> bindings)

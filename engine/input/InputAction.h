@@ -60,12 +60,17 @@ class InputActionEvent {
   public:
     using Callback = std::function<void(const InputActionCallbackContext&)>;
 
-    ListenerToken Subscribe(Callback callback);
-    void Unsubscribe(ListenerToken token) { signal_.Unsubscribe(token); }
+    /// Adds a listener for as long as the action lives.
+    void Subscribe(Callback callback) { signal_.Subscribe(Guarded(std::move(callback))); }
+    /// Adds a listener for as long as the returned subscription holds it.
+    [[nodiscard]] Subscription Connect(Callback callback) {
+        return signal_.Connect(Guarded(std::move(callback)));
+    }
     std::size_t size() const { return signal_.size(); }
 
   private:
     friend class InputAction;
+    static Callback Guarded(Callback callback);
     void Emit(const InputActionCallbackContext& context) { signal_.Emit(context); }
 
     Signal<const InputActionCallbackContext&> signal_;

@@ -202,16 +202,8 @@ bool InputSystem::IsPointerOnScreen() {
     return InputSystemState::Current().pointerOnScreen;
 }
 
-int InputSystem::SubscribeText(std::function<void(std::string_view text)> listener) {
-    InputSystemState& state = InputSystemState::Current();
-    const int token = state.nextTextToken++;
-    state.textListeners.emplace_back(token, std::move(listener));
-    return token;
-}
-
-void InputSystem::UnsubscribeText(int token) {
-    std::erase_if(InputSystemState::Current().textListeners,
-                  [token](const auto& entry) { return entry.first == token; });
+Subscription InputSystem::ConnectText(std::function<void(std::string_view text)> listener) {
+    return InputSystemState::Current().textTyped.Connect(std::move(listener));
 }
 
 void InputSystem::SetTextCapture(bool capture) {

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 
 union SDL_Event;
 
@@ -110,10 +111,10 @@ class InputSystem {
     /// left the window and after a finger was lifted (a finger does not hover).
     static bool IsPointerOnScreen();
 
-    /// Called with each processed piece of typed text, in subscription order; returns a token
-    /// for Unsubscribe.
-    static int SubscribeText(std::function<void(std::string_view text)> listener);
-    static void UnsubscribeText(int token);
+    /// Called with each processed piece of typed text, in subscription order, for as long as
+    /// the subscription holds it.
+    [[nodiscard]] static Subscription ConnectText(
+        std::function<void(std::string_view text)> listener);
     /// While on, key presses that type text (letters, digits, space) press no control.
     static void SetTextCapture(bool capture);
     static bool IsTextCaptured();

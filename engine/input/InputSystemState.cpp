@@ -131,12 +131,7 @@ void InputSystemState::ApplyPointer(bool press, std::int64_t frame) {
 }
 
 void InputSystemState::DeliverText(const std::string& text) {
-    // A listener may subscribe or unsubscribe others: walk a copy.
-    const auto listeners = textListeners;
-    for (const auto& [token, listener] : listeners) {
-        if (listener)
-            listener(text);
-    }
+    textTyped.Emit(text);
 }
 
 void InputSystemState::Apply(const std::string& control, bool press, std::int64_t frame) {

@@ -79,8 +79,7 @@ class InputSystemState {
 
     bool textCapture = false;
     std::set<std::int32_t> typingKeys;  ///< keys whose press typed text: their release is too
-    std::vector<std::pair<int, std::function<void(std::string_view)>>> textListeners;
-    int nextTextToken = 1;
+    Signal<std::string_view> textTyped;
 
     bool recording = false;
     std::vector<InputEventRecord> recorded;

@@ -52,11 +52,7 @@ EventSystem::EventSystem(Engine& engine)
     submit_->started.Subscribe([this](const InputActionCallbackContext&) { OnSubmit(); });
     backspace_ = MakeButton("UIBackspace", kBackspace);
     backspace_->started.Subscribe([this](const InputActionCallbackContext&) { OnBackspace(); });
-    std::weak_ptr<Shared> weak = shared_;
-    InputSystem::SubscribeText([weak](std::string_view text) {
-        if (auto shared = weak.lock(); shared && shared->owner)
-            shared->owner->FeedText(text);
-    });
+    textTyped_ = InputSystem::ConnectText([this](std::string_view text) { FeedText(text); });
     frameHook_ = engine.AddFrameHook(
         FrameStage::EarlyUpdate, [this] { OnFrame(); }, kPointerHookOrder);
     InstallRoute();

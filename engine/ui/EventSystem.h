@@ -33,6 +33,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -102,6 +103,7 @@ class EventSystem {
     Vector2 lastPosition_{};
     bool held_ = false;
     HookToken frameHook_ = 0;
+    Subscription textTyped_;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ void GameplayEnvironment::InitializeNextSystem(bool afterSystemReport) {
         if (!system)
             continue;  // a missing entry is skipped
         waitingFor_ = next;
-        waitingToken_ = system->Initialized.Subscribe(
+        waitingSubscription_ = system->Initialized.Connect(
             [this](GameplaySystem& done) { OnSystemInitialized(done); });
         // Init may report done at once; the handler then continues the chain itself.
         system->Init(*this);
@@ -34,15 +34,13 @@ void GameplayEnvironment::InitializeNextSystem(bool afterSystemReport) {
 void GameplayEnvironment::OnSystemInitialized(GameplaySystem& system) {
     if (waitingFor_.Get() != &system)
         return;
-    Unsubscribe();
+    StopWaiting();
     InitializeNextSystem(true);
 }
 
-void GameplayEnvironment::Unsubscribe() {
-    if (GameplaySystem* system = waitingFor_.Get())
-        system->Initialized.Unsubscribe(waitingToken_);
+void GameplayEnvironment::StopWaiting() {
+    waitingSubscription_.Reset();
     waitingFor_.Reset();
-    waitingToken_ = 0;
 }
 
 void GameplayEnvironment::CompleteInitialization() {
@@ -65,7 +63,7 @@ void GameplayEnvironment::OnApplicationPause(bool paused) {
 }
 
 void GameplayEnvironment::OnDestroy() {
-    Unsubscribe();
+    StopWaiting();
 }
 
 }  // namespace tovrin

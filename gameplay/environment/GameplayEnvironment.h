@@ -61,14 +61,14 @@ class GameplayEnvironment : public BehaviorBase {
     /// (and, after a system's report, completes the app launch).
     void InitializeNextSystem(bool afterSystemReport);
     void OnSystemInitialized(GameplaySystem& system);
-    void Unsubscribe();
+    void StopWaiting();
     /// The last system has reported: take the splash down and fade the cover out.
     void CompleteInitialization();
 
     std::deque<engine::Ref<GameplaySystem>> SystemInitializationQueue_;
     bool IsInitialized_ = false;
     engine::Ref<GameplaySystem> waitingFor_;
-    engine::ListenerToken waitingToken_ = 0;
+    engine::Subscription waitingSubscription_;
 };
 
 }  // namespace tovrin

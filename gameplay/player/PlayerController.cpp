@@ -214,23 +214,13 @@ void PlayerController::Start() {
     PlayerInputController* input = InputController.Get();
     if (!input)
         return;
-    subscribedTo_ = input;
-    flappedToken_ = input->Flapped.Subscribe([this] { HandleFlapped(); });
-    startGlideToken_ = input->StartGlide.Subscribe([this] { HandleStartGlide(); });
-    endGlideToken_ = input->EndGlide.Subscribe([this] { HandleEndGlide(); });
-}
-
-void PlayerController::Unsubscribe() {
-    if (PlayerInputController* input = subscribedTo_.Get()) {
-        input->Flapped.Unsubscribe(flappedToken_);
-        input->StartGlide.Unsubscribe(startGlideToken_);
-        input->EndGlide.Unsubscribe(endGlideToken_);
-    }
-    subscribedTo_.Reset();
+    inputSubscriptions_.push_back(input->Flapped.Connect([this] { HandleFlapped(); }));
+    inputSubscriptions_.push_back(input->StartGlide.Connect([this] { HandleStartGlide(); }));
+    inputSubscriptions_.push_back(input->EndGlide.Connect([this] { HandleEndGlide(); }));
 }
 
 void PlayerController::OnDestroy() {
-    Unsubscribe();
+    inputSubscriptions_.clear();
 }
 
 }  // namespace tovrin

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -105,14 +106,10 @@ class PlayerController : public BehaviorBase {
 
   private:
     engine::Routine ActivateObject(bool toPreviewPosition);
-    void Unsubscribe();
 
     bool IsDead_ = false;
     engine::RoutineHandle activateRoutine_;
-    engine::Ref<PlayerInputController> subscribedTo_;
-    engine::ListenerToken flappedToken_ = 0;
-    engine::ListenerToken startGlideToken_ = 0;
-    engine::ListenerToken endGlideToken_ = 0;
+    std::vector<engine::Subscription> inputSubscriptions_;
 };
 
 }  // namespace tovrin

@@ -5,20 +5,15 @@ namespace tovrin {
 PlayerInputController::PlayerInputController()
     : InputActions_(std::make_unique<PlayerInputActions>()) {
     engine::InputAction& flap = InputActions_->PlayerControls().Flap();
-    startedToken_ = flap.started.Subscribe(
+    // The actions are this controller's own, so their listeners go with them.
+    flap.started.Subscribe(
         [this](const engine::InputActionCallbackContext&) { StartGlide.Emit(); });
-    performedToken_ = flap.performed.Subscribe(
-        [this](const engine::InputActionCallbackContext&) { Flapped.Emit(); });
-    cancelledToken_ = flap.cancelled.Subscribe(
+    flap.performed.Subscribe([this](const engine::InputActionCallbackContext&) { Flapped.Emit(); });
+    flap.cancelled.Subscribe(
         [this](const engine::InputActionCallbackContext&) { EndGlide.Emit(); });
 }
 
-PlayerInputController::~PlayerInputController() {
-    engine::InputAction& flap = InputActions_->PlayerControls().Flap();
-    flap.started.Unsubscribe(startedToken_);
-    flap.performed.Unsubscribe(performedToken_);
-    flap.cancelled.Unsubscribe(cancelledToken_);
-}
+PlayerInputController::~PlayerInputController() = default;
 
 void PlayerInputController::OnEnable() {
     InputActions_->Enable();

@@ -29,9 +29,6 @@ class PlayerInputController : public BehaviorBase {
 
   private:
     std::unique_ptr<PlayerInputActions> InputActions_;
-    engine::ListenerToken startedToken_ = 0;
-    engine::ListenerToken performedToken_ = 0;
-    engine::ListenerToken cancelledToken_ = 0;
 };
 
 }  // namespace tovrin

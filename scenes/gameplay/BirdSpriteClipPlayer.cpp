@@ -6,16 +6,14 @@ void BirdSpriteClipPlayer::OnEnable() {
     engine::Animator* animator = Source.Get();
     if (!animator)
         return;
-    token_ = animator->stateEntered.Subscribe(
+    stateEntered_ = animator->stateEntered.Connect(
         [this](const engine::AnimatorStateDef& state) { Show(state); });
     if (const engine::AnimatorStateDef* current = animator->currentState())
         Show(*current);
 }
 
 void BirdSpriteClipPlayer::OnDisable() {
-    if (engine::Animator* animator = Source.Get())
-        animator->stateEntered.Unsubscribe(token_);
-    token_ = 0;
+    stateEntered_.Reset();
 }
 
 void BirdSpriteClipPlayer::Show(const engine::AnimatorStateDef& state) {

@@ -23,7 +23,7 @@ class BirdSpriteClipPlayer : public engine::Component {
   private:
     void Show(const engine::AnimatorStateDef& state);
 
-    engine::ListenerToken token_ = 0;
+    engine::Subscription stateEntered_;
 };
 
 }  // namespace tovrin

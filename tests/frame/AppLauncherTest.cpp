@@ -44,7 +44,7 @@ class AppLauncherTest : public testing::FrameTest {
         AddScene(0, "Launcher", [this](engine::Scene&) { BuildLauncherScene(); });
         AddScene(1, "Main", [](engine::Scene&) { engine::GameObject::Create("MainContent"); });
         AddScene(2, "Other", [](engine::Scene&) {});
-        engine::SceneManager::SubscribeSceneLoaded(
+        sceneLoaded_ = engine::SceneManager::ConnectSceneLoaded(
             [this](engine::Scene& scene, engine::LoadSceneMode) {
                 if (scene.name() == "Main" && !barWhenMainLoaded_)
                     barWhenMainLoaded_ = BarValue();
@@ -89,6 +89,7 @@ class AppLauncherTest : public testing::FrameTest {
     AppLauncherManager* manager_ = nullptr;
     engine::Ref<engine::GameObject> screen_;
     std::optional<float> barWhenMainLoaded_;
+    engine::Subscription sceneLoaded_;
     std::vector<float> barHistory_;
     QoDebugCapture lines_;
 };

@@ -21,7 +21,7 @@ namespace {
 class BootSequenceTest : public testing::FrameTest {
   protected:
     BootSequenceTest() {
-        engine::SceneManager::SubscribeSceneLoaded(
+        sceneLoaded_ = engine::SceneManager::ConnectSceneLoaded(
             [this](engine::Scene& scene, engine::LoadSceneMode) {
                 loaded_.push_back(scene.name());
             });
@@ -36,6 +36,7 @@ class BootSequenceTest : public testing::FrameTest {
 
     std::vector<std::string> loaded_;
     int readyEvents_ = 0;
+    engine::Subscription sceneLoaded_;
 };
 
 TEST_F(BootSequenceTest, BootLoadsSplashWhichLoadsTheGameSceneEachReplacingThePrevious) {
@@ -58,11 +59,13 @@ TEST_F(BootSequenceTest, BootLoadsSplashWhichLoadsTheGameSceneEachReplacingThePr
 
 TEST_F(BootSequenceTest, TheSplashPictureStaysUntilTheGameSceneHandsOff) {
     bool pictureAliveWhenGameSceneLoaded = false;
-    engine::SceneManager::SubscribeSceneLoaded([&](engine::Scene& scene, engine::LoadSceneMode) {
-        if (scene.name() == "GameScene") {
-            pictureAliveWhenGameSceneLoaded = engine::GameObject::Find("SplashCanvas") != nullptr;
-        }
-    });
+    const engine::Subscription sceneLoaded =
+        engine::SceneManager::ConnectSceneLoaded([&](engine::Scene& scene, engine::LoadSceneMode) {
+            if (scene.name() == "GameScene") {
+                pictureAliveWhenGameSceneLoaded =
+                    engine::GameObject::Find("SplashCanvas") != nullptr;
+            }
+        });
     Boot();
     engine().RunFrames(30);
     EXPECT_TRUE(pictureAliveWhenGameSceneLoaded) << "kept across the load of the game scene";

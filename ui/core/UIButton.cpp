@@ -30,13 +30,11 @@ void UIButton::Start() {
 
 void UIButton::OnEnable() {
     if (engine::Button* button = Button())
-        clickToken_ = button->onClick.Subscribe([this] { OnEngineClick(); });
+        click_ = button->onClick.Connect([this] { OnEngineClick(); });
 }
 
 void UIButton::OnDisable() {
-    if (engine::Button* button = Button(); button && clickToken_ != 0)
-        button->onClick.Unsubscribe(clickToken_);
-    clickToken_ = 0;
+    click_.Reset();
 }
 
 void UIButton::SetInteractableImpl(bool isInteractable) {

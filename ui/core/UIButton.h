@@ -56,7 +56,7 @@ class UIButton : public UIElementBase {
     SubscriberList<UIButton&> Clicked_;
     engine::Ref<engine::Button> Button_;
     bool IsClickable_ = false;
-    engine::ListenerToken clickToken_ = 0;
+    engine::Subscription click_;
     engine::Tween clickWait_;
 };
 

@@ -57,21 +57,19 @@ void UIInputField::Awake() {
     engine::InputField* field = field_.Get();
     if (!field)
         return;
-    changedToken_ = field->onValueChanged.Subscribe([this](const std::string& text) {
+    valueChanged_ = field->onValueChanged.Connect([this](const std::string& text) {
         const auto listeners = ValueChanged_;
         listeners.Invoke(*this, text);
     });
-    endedToken_ = field->onEndEdit.Subscribe([this](const std::string& text) {
+    editEnded_ = field->onEndEdit.Connect([this](const std::string& text) {
         const auto listeners = EditEnded_;
         listeners.Invoke(*this, text);
     });
 }
 
 void UIInputField::OnDestroy() {
-    if (engine::InputField* field = field_.Get()) {
-        field->onValueChanged.Unsubscribe(changedToken_);
-        field->onEndEdit.Unsubscribe(endedToken_);
-    }
+    valueChanged_.Reset();
+    editEnded_.Reset();
 }
 
 }  // namespace tovrin

@@ -103,8 +103,8 @@ class UIInputField : public UIElementBase {
     SubscriberList<UIInputField&, const std::string&> ValueChanged_;
     SubscriberList<UIInputField&, const std::string&> EditEnded_;
     engine::Ref<engine::InputField> field_;
-    engine::ListenerToken changedToken_ = 0;
-    engine::ListenerToken endedToken_ = 0;
+    engine::Subscription valueChanged_;
+    engine::Subscription editEnded_;
 };
 
 }  // namespace tovrin

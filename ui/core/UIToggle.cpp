@@ -22,7 +22,7 @@ void UIToggle::SetOn(bool isOn) {
 
 void UIToggle::Awake() {
     if (engine::Toggle* t = Toggle()) {
-        token_ = t->onValueChanged.Subscribe([this](bool on) {
+        valueChanged_ = t->onValueChanged.Connect([this](bool on) {
             const SubscriberList<UIToggle&, bool> listeners = ValueChanged_;
             listeners.Invoke(*this, on);
         });
@@ -30,9 +30,7 @@ void UIToggle::Awake() {
 }
 
 void UIToggle::OnDestroy() {
-    if (engine::Toggle* t = Toggle_.Get(); t && token_ != 0)
-        t->onValueChanged.Unsubscribe(token_);
-    token_ = 0;
+    valueChanged_.Reset();
 }
 
 void UIToggle::SetInteractableImpl(bool isInteractable) {

@@ -36,7 +36,7 @@ class UIToggle : public UIElementBase {
   private:
     SubscriberList<UIToggle&, bool> ValueChanged_;
     engine::Ref<engine::Toggle> Toggle_;
-    engine::ListenerToken token_ = 0;
+    engine::Subscription valueChanged_;
 };
 
 }  // namespace tovrin

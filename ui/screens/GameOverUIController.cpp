@@ -192,8 +192,8 @@ void GameOverUIController::OnActivated() {
             revive->AddClicked({this, &GameOverUIController::OnReviveClicked});
         if (RVPlayerButton* rv = ReviveButton_.Get()) {
             rv->SetSource(AD_SOURCE);
-            reviveResultToken_ =
-                rv->AdShownResult.Subscribe([this](const std::string& source, bool rewarded) {
+            reviveResult_ =
+                rv->AdShownResult.Connect([this](const std::string& source, bool rewarded) {
                     OnReviveResult(source, rewarded);
                 });
         }
@@ -214,9 +214,7 @@ void GameOverUIController::OnDeactivated() {
         no->RemoveClicked({this, &GameOverUIController::OnNoClicked});
     if (UIButton* revive = ReviveUIButton())
         revive->RemoveClicked({this, &GameOverUIController::OnReviveClicked});
-    if (RVPlayerButton* rv = ReviveButton_.Get())
-        rv->AdShownResult.Unsubscribe(reviveResultToken_);
-    reviveResultToken_ = 0;
+    reviveResult_.Reset();
 }
 
 void GameOverUIController::OnNoClicked(UIButton& /*button*/) {

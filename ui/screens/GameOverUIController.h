@@ -84,7 +84,7 @@ class GameOverUIController : public UIController {
     void OnReviveResult(const std::string& source, bool shouldBeRewarded);
     UIButton* ReviveUIButton();
 
-    engine::ListenerToken reviveResultToken_ = 0;
+    engine::Subscription reviveResult_;
     bool subscribed_ = false;
 };
 

@@ -13,9 +13,9 @@ namespace tovrin {
 
 void GameScreenUIController::Awake() {
     UIController::Awake();
-    loadedToken_ = LevelStateController::LevelLoaded().Subscribe(
+    levelLoaded_ = LevelStateController::LevelLoaded().Connect(
         [this](Level& level, bool didRevive) { HandleLevelLoaded(level, didRevive); });
-    completedToken_ = LevelStateController::LevelCompleted().Subscribe(
+    levelCompleted_ = LevelStateController::LevelCompleted().Connect(
         [this](Level& level) { HandleLevelCompleted(level); });
     MultipleCharacterGeneratedEvent::AddObserver(
         {this, &GameScreenUIController::OnCharactersGenerated});
@@ -33,9 +33,8 @@ GameScreenUIController::~GameScreenUIController() {
 }
 
 void GameScreenUIController::Unsubscribe() {
-    LevelStateController::LevelLoaded().Unsubscribe(loadedToken_);
-    LevelStateController::LevelCompleted().Unsubscribe(completedToken_);
-    loadedToken_ = completedToken_ = 0;
+    levelLoaded_.Reset();
+    levelCompleted_.Reset();
     if (observingCharacters_)
         MultipleCharacterGeneratedEvent::RemoveObserver(
             {this, &GameScreenUIController::OnCharactersGenerated});

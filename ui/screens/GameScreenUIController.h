@@ -58,8 +58,8 @@ class GameScreenUIController : public UIController {
     std::vector<std::string> PreviewSprites_;
     std::uint64_t previewGeneration_ = 0;
     engine::Ref<engine::GameObject> CoinButton_;
-    engine::ListenerToken loadedToken_ = 0;
-    engine::ListenerToken completedToken_ = 0;
+    engine::Subscription levelLoaded_;
+    engine::Subscription levelCompleted_;
     bool observingCharacters_ = false;
 };
 

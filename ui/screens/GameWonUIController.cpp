@@ -29,8 +29,8 @@ void GameWonUIController::OnActivated() {
             next->AddClicked({this, &GameWonUIController::OnNextLevelClicked});
         if (RVPlayerButton* rv = RVPlayerButton_.Get()) {
             rv->SetSource(AD_SOURCE);
-            bonusToken_ =
-                rv->AdShownResult.Subscribe([this](const std::string& source, bool rewarded) {
+            bonusResult_ =
+                rv->AdShownResult.Connect([this](const std::string& source, bool rewarded) {
                     OnBonusResult(source, rewarded);
                 });
         }
@@ -58,9 +58,7 @@ void GameWonUIController::OnDeactivated() {
     if (UIButton* next = NextLevelButton_.Get())
         next->RemoveClicked({this, &GameWonUIController::OnNextLevelClicked});
     // The video's result is unsubscribed too, so a second win cannot pay the bonus twice.
-    if (RVPlayerButton* rv = RVPlayerButton_.Get())
-        rv->AdShownResult.Unsubscribe(bonusToken_);
-    bonusToken_ = 0;
+    bonusResult_.Reset();
 }
 
 void GameWonUIController::ShowStars() {

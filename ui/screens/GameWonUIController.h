@@ -68,7 +68,7 @@ class GameWonUIController : public UIController {
     void PlayGameplayMusic() const;
 
     engine::Tween rewardCount_;
-    engine::ListenerToken bonusToken_ = 0;
+    engine::Subscription bonusResult_;
     bool subscribed_ = false;
 };
 

@@ -44,20 +44,11 @@ void LevelProgressStar::SetStarText(const std::string& text) {
 }
 
 void LevelProgressPanel::Unbind() {
-    if (Level_) {
-        Level_->StarCountChanged.Unsubscribe(starToken_);
-        Level_->PlatformIndexChanged.Unsubscribe(platformToken_);
-        Level_->ScoreChanged.Unsubscribe(scoreToken_);
-    }
-    starToken_ = platformToken_ = scoreToken_ = 0;
+    levelSubscriptions_.clear();
     Level_ = nullptr;
 }
 
 void LevelProgressPanel::OnDestroy() {
-    Unbind();
-}
-
-LevelProgressPanel::~LevelProgressPanel() {
     Unbind();
 }
 
@@ -75,11 +66,11 @@ void LevelProgressPanel::Bind(Level& level, bool didRevive) {
     ShowProgressFill();
     HandleScoreChanged();
     HandleStarCountChanged(level.StarCount);
-    starToken_ =
-        level.StarCountChanged.Subscribe([this](int count) { HandleStarCountChanged(count); });
-    platformToken_ = level.PlatformIndexChanged.Subscribe(
-        [this](int index) { HandlePlatformIndexChanged(index); });
-    scoreToken_ = level.ScoreChanged.Subscribe([this] { HandleScoreChanged(); });
+    levelSubscriptions_.push_back(
+        level.StarCountChanged.Connect([this](int count) { HandleStarCountChanged(count); }));
+    levelSubscriptions_.push_back(level.PlatformIndexChanged.Connect(
+        [this](int index) { HandlePlatformIndexChanged(index); }));
+    levelSubscriptions_.push_back(level.ScoreChanged.Connect([this] { HandleScoreChanged(); }));
     Level_ = &level;
 }
 

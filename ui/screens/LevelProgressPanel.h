@@ -80,8 +80,6 @@ class LevelProgressPanel : public BehaviorBase {
     Level* BoundLevel() const { return Level_; }
 
     void OnDestroy() override;
-    /// Also here: a panel hidden before it ever woke gets no OnDestroy, and the level outlives it.
-    ~LevelProgressPanel() override;
 
     engine::Ref<UISlider> ProgressSlider_;
     engine::Ref<UIImage> ProgressFillImage_;
@@ -96,9 +94,7 @@ class LevelProgressPanel : public BehaviorBase {
     void ShowProgressFill();
 
     Level* Level_ = nullptr;
-    engine::ListenerToken starToken_ = 0;
-    engine::ListenerToken platformToken_ = 0;
-    engine::ListenerToken scoreToken_ = 0;
+    std::vector<engine::Subscription> levelSubscriptions_;
 };
 
 }  // namespace tovrin

@@ -8,16 +8,14 @@ namespace tovrin {
 void RewardedLifeButton::OnEnable() {
     if (RVPlayerButton* button = Button_.Get()) {
         button->SetSource(AD_SOURCE);
-        resultToken_ = button->AdShownResult.Subscribe(
+        adShown_ = button->AdShownResult.Connect(
             [this](const std::string& source, bool rewarded) { OnAdShown(source, rewarded); });
     }
     Refresh();
 }
 
 void RewardedLifeButton::OnDisable() {
-    if (RVPlayerButton* button = Button_.Get(); button && resultToken_ != 0)
-        button->AdShownResult.Unsubscribe(resultToken_);
-    resultToken_ = 0;
+    adShown_.Reset();
 }
 
 void RewardedLifeButton::Refresh() {

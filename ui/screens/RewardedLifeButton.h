@@ -31,7 +31,7 @@ class RewardedLifeButton : public BehaviorBase {
   private:
     void OnAdShown(const std::string& source, bool shouldBeRewarded);
 
-    engine::ListenerToken resultToken_ = 0;
+    engine::Subscription adShown_;
 };
 
 }  // namespace tovrin

@@ -108,12 +108,11 @@ void SettingsUIController::Subscribe(bool subscribe) {
                                                   &SettingsUIController::OnPlayerNameEditEnded);
         subscribe ? field->AddEditEnded(callback) : field->RemoveEditEnded(callback);
     }
-    engine::Signal<const std::string&>& changed = LocalizationHelper::Instance().LanguageChanged();
     if (subscribe) {
-        languageToken_ = changed.Subscribe([this](const std::string&) { OnLanguageChanged(); });
+        languageChanged_ = LocalizationHelper::Instance().LanguageChanged().Connect(
+            [this](const std::string&) { OnLanguageChanged(); });
     } else {
-        changed.Unsubscribe(languageToken_);
-        languageToken_ = 0;
+        languageChanged_.Reset();
     }
 }
 

@@ -67,7 +67,7 @@ class SettingsUIController : public UIController {
     void OnLanguageChanged();
 
     bool subscribed_ = false;
-    engine::ListenerToken languageToken_ = 0;
+    engine::Subscription languageChanged_;
 };
 
 }  // namespace tovrin

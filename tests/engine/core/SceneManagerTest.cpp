@@ -18,11 +18,11 @@ class SceneManagerTest : public CoreTest {
                 GameObject::Create(name + "Object").AddComponent<Recorder>(journal, name);
             });
         }
-        SceneManager::SubscribeSceneLoaded([this](Scene& s, LoadSceneMode mode) {
+        sceneLoaded_ = SceneManager::ConnectSceneLoaded([this](Scene& s, LoadSceneMode mode) {
             events.push_back("loaded " + s.name() +
                              (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
-        SceneManager::SubscribeSceneUnloaded(
+        sceneUnloaded_ = SceneManager::ConnectSceneUnloaded(
             [this](Scene& s) { events.push_back("unloaded " + s.name()); });
     }
 
@@ -33,6 +33,8 @@ class SceneManagerTest : public CoreTest {
     }
 
     std::vector<std::string> events;
+    Subscription sceneLoaded_;
+    Subscription sceneUnloaded_;
 };
 
 TEST_F(SceneManagerTest, AnAsyncLoadAdvancesOverFramesAndThenBuildsTheScene) {
@@ -164,10 +166,10 @@ TEST_F(SceneManagerTest, ObjectsCreatedDuringABuildGoIntoTheSceneBeingBuilt) {
 
 TEST_F(SceneManagerTest, AListenerMayUnsubscribeItselfWhileBeingNotified) {
     int calls = 0;
-    auto token = std::make_shared<ListenerToken>();
-    *token = SceneManager::SubscribeSceneLoaded([&calls, token](Scene&, LoadSceneMode) {
+    Subscription subscription;
+    subscription = SceneManager::ConnectSceneLoaded([&calls, &subscription](Scene&, LoadSceneMode) {
         ++calls;
-        SceneManager::UnsubscribeSceneLoaded(*token);
+        subscription.Reset();
     });
     SceneManager::LoadScene(0);
     SceneManager::LoadScene(1);
@@ -179,7 +181,7 @@ TEST_F(SceneManagerTest, AThrowingBuilderOrListenerIsLoggedAndTheSceneStillLoads
         GameObject::Create("BeforeTheFault");
         throw std::runtime_error("builder fault");
     });
-    SceneManager::SubscribeSceneLoaded(
+    const Subscription faulty = SceneManager::ConnectSceneLoaded(
         [](Scene&, LoadSceneMode) { throw std::runtime_error("listener fault"); });
     SceneManager::LoadScene("Broken");
     EXPECT_TRUE(SceneManager::IsLoaded("Broken"));

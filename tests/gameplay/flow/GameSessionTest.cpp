@@ -157,7 +157,7 @@ TEST_F(GameSessionTest, LoadingALevelTakesItsLivesOrderAndColourAndResetsUnlessR
     definition.LevelOrder = 4;
     std::vector<std::pair<int, bool>> loaded;
     Level& level = LevelStateController::CurrentLevel();
-    const engine::ListenerToken token = LevelStateController::LevelLoaded().Subscribe(
+    const engine::Subscription subscription = LevelStateController::LevelLoaded().Connect(
         [&loaded](Level& l, bool didRevive) { loaded.emplace_back(l.LevelID, didRevive); });
     LevelStateController::OnLevelLoaded(definition);
     EXPECT_EQ(level.PlatformCount, 3);
@@ -173,7 +173,6 @@ TEST_F(GameSessionTest, LoadingALevelTakesItsLivesOrderAndColourAndResetsUnlessR
     LevelStateController::OnLevelLoaded(definition);
     EXPECT_EQ(level.CurrentPlatformIndex, 0);
     EXPECT_EQ(loaded, (std::vector<std::pair<int, bool>>{{7, false}, {7, true}, {7, false}}));
-    LevelStateController::LevelLoaded().Unsubscribe(token);
 }
 
 TEST_F(GameSessionTest, LandingsAdvanceTheLevelExceptFailedOnesAndTheFirstAfterARestart) {
@@ -182,9 +181,10 @@ TEST_F(GameSessionTest, LandingsAdvanceTheLevelExceptFailedOnesAndTheFirstAfterA
     level.Init(7, 1, 5, false);
     std::vector<int> indexes;
     int scoreChanges = 0;
-    const auto indexToken =
-        level.PlatformIndexChanged.Subscribe([&indexes](int index) { indexes.push_back(index); });
-    const auto scoreToken = level.ScoreChanged.Subscribe([&scoreChanges] { ++scoreChanges; });
+    const engine::Subscription indexSubscription =
+        level.PlatformIndexChanged.Connect([&indexes](int index) { indexes.push_back(index); });
+    const engine::Subscription scoreSubscription =
+        level.ScoreChanged.Connect([&scoreChanges] { ++scoreChanges; });
     LevelStateController::OnPlatformLanded(PlatformLandedState::Success, false);
     LevelStateController::OnPlatformLanded(PlatformLandedState::Failed, false);
     LevelStateController::OnPlatformLanded(PlatformLandedState::Perfect, true);
@@ -196,8 +196,6 @@ TEST_F(GameSessionTest, LandingsAdvanceTheLevelExceptFailedOnesAndTheFirstAfterA
     level.Reset();
     LevelStateController::OnPlatformLanded(PlatformLandedState::Success, false);
     EXPECT_EQ(indexes.size(), 2u) << "an invalid level does not advance";
-    level.PlatformIndexChanged.Unsubscribe(indexToken);
-    level.ScoreChanged.Unsubscribe(scoreToken);
 }
 
 TEST_F(GameSessionTest, APerfectLandingUpdatesTheRunsStars) {
@@ -205,8 +203,8 @@ TEST_F(GameSessionTest, APerfectLandingUpdatesTheRunsStars) {
     Level& level = LevelStateController::CurrentLevel();
     level.Init(7, 1, 5, false);
     std::vector<int> stars;
-    const auto token =
-        level.StarCountChanged.Subscribe([&stars](int count) { stars.push_back(count); });
+    const engine::Subscription subscription =
+        level.StarCountChanged.Connect([&stars](int count) { stars.push_back(count); });
     for (const int perfect : {1, 2, 3, 4}) {
         tables_.sessionPerfectLandings = perfect;
         LevelStateController::OnPlatformPerfectLanded(PlatformLandedState::Perfect);
@@ -217,7 +215,6 @@ TEST_F(GameSessionTest, APerfectLandingUpdatesTheRunsStars) {
     EXPECT_EQ(level.RequiredCoinForStar(2), 4);
     EXPECT_EQ(level.RequiredCoinForStar(3), 0);
     EXPECT_EQ(level.RequiredCoinForStar(-1), 0);
-    level.StarCountChanged.Unsubscribe(token);
 }
 
 TEST_F(GameSessionTest, EveryLifeGetsACharacterOfTheSkinTheUserWears) {

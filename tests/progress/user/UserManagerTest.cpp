@@ -43,14 +43,13 @@ TEST_F(UserManagerTest, RequestsBeforeTheLoadDoNothing) {
     UserManager::Init(SaveKeys::USER_DATA_ID);
     int calls = 0;
     int updates = 0;
-    const engine::ListenerToken token =
-        UserManager::UserDataUpdated().Subscribe([&updates](UserData&) { ++updates; });
+    const engine::Subscription subscription =
+        UserManager::UserDataUpdated().Connect([&updates](UserData&) { ++updates; });
     UserManager::RequestUserData([&calls](UserData&) { ++calls; });
     UserManager::UpdateAndSaveUserData([&calls](UserData&) { ++calls; });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(updates, 0);
     EXPECT_FALSE(std::filesystem::exists(UserFile()));
-    UserManager::UserDataUpdated().Unsubscribe(token);
 }
 
 TEST_F(UserManagerTest, ANewPlayerTakesTheNameAndCoinsOfTheGameConfig) {
@@ -127,13 +126,12 @@ TEST_F(UserManagerTest, TheStoredFormNamesTheFieldsInRecordOrder) {
 TEST_F(UserManagerTest, UpdateAndSaveWritesBeforeTellingTheListeners) {
     StartUser();
     bool storedWhenTold = false;
-    const engine::ListenerToken token =
-        UserManager::UserDataUpdated().Subscribe([this, &storedWhenTold](UserData&) {
+    const engine::Subscription subscription =
+        UserManager::UserDataUpdated().Connect([this, &storedWhenTold](UserData&) {
             storedWhenTold = ReadText(UserFile()).find("\"_Coins\":5") != std::string::npos;
         });
     UserManager::UpdateAndSaveUserData([](UserData& user) { user.IncreaseCoins("self", 5); });
     EXPECT_TRUE(storedWhenTold);
-    UserManager::UserDataUpdated().Unsubscribe(token);
 }
 
 TEST_F(UserManagerTest, UpdateKeepsChangesInMemoryUntilTheNextWrite) {
