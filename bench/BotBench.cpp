@@ -4,15 +4,13 @@
 // included). Goals: under 50 ms, and over 20,000 frames a second.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "bench/BenchDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/render/RenderTarget.h"
@@ -28,30 +26,6 @@
 
 namespace tovrin {
 namespace {
-
-/// A fresh data folder for one run, removed afterwards.
-class FreshDataFolder {
-  public:
-    FreshDataFolder() {
-        // In memory where the system has a memory file system: the save files' flushes to
-        // disk are the disk's speed, not the game's.
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "tovrin-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        engine::DataPaths::SetPersistentDataPath(path_);
-    }
-    ~FreshDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// The game's engine as a headless run makes it.
 class HeadlessGame {
@@ -97,7 +71,7 @@ void BM_StartUpToFirstPlayableFrame(benchmark::State& state) {
     constexpr int kMaxFrames = 600;
     long long frames = 0;
     for (auto _ : state) {
-        FreshDataFolder data;
+        const bench::BenchDataFolder data("tovrin-bench");
         const auto start = std::chrono::steady_clock::now();
         HeadlessGame game;
         game.engine().Start();
@@ -127,7 +101,7 @@ void BM_BotPlaysWorld(benchmark::State& state) {
     double cpuSeconds = 0.0;
     bool allWon = true;
     for (auto _ : state) {
-        FreshDataFolder data;
+        const bench::BenchDataFolder data("tovrin-bench");
         HeadlessGame game;
         autoplay::AutoplayOptions options;
         options.Scope = autoplay::AutoplayScope::World;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "remote/FlightHelper.h"
 #include "remote/FlightReplyWriter.h"
 #include "remote/FlightServerResponseParser.h"
@@ -61,10 +62,8 @@ BENCHMARK(BM_NlohmannParseSameReply)->Unit(benchmark::kMillisecond);
 
 void BM_GetFlightValueInt(benchmark::State& state) {
     // A private data folder, so no real cache file is read.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "tovrin-flight-bench";
-    engine::DataPaths::SetPersistentDataPath(folder);
-    std::filesystem::remove_all(folder / tovrin::FlightHelper::FOLDER_NAME);
+    const engine::TemporaryFolder folder("tovrin-flight-bench");
+    engine::DataPaths::SetPersistentDataPath(folder.path());
     tovrin::FlightHelper& flight = tovrin::FlightHelper::Instance();
     flight.SetBuiltInSourceForTests([] { return std::optional<std::string>(Reply()); });
     flight.ReloadFlightData();
@@ -75,7 +74,6 @@ void BM_GetFlightValueInt(benchmark::State& state) {
     }
     if (sum != 2503 * 7 * static_cast<int>(state.iterations()))
         state.SkipWithError("wrong value");
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_GetFlightValueInt)->Unit(benchmark::kNanosecond);
 

@@ -3,10 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/DataPaths.h"
@@ -20,10 +19,8 @@ namespace {
 constexpr int kFramesPerTap = 40;
 
 void BM_GameFrameOfARunningLevel(benchmark::State& state) {
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("tovrin-bench-game-frame-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    engine::DataPaths::SetPersistentDataPath(dataDir.string());
+    const tovrin::bench::BenchDataFolder data("tovrin-bench-game-frame",
+                                              engine::TemporaryFolder::SystemBase());
     tovrin::LevelLaunchRequest::RequestLevel(2);
     {
         engine::Engine engine(engine::EngineSettings{});
@@ -43,8 +40,6 @@ void BM_GameFrameOfARunningLevel(benchmark::State& state) {
         engine.Quit();
     }
     tovrin::LevelLaunchRequest::Clear();
-    engine::DataPaths::SetPersistentDataPath("");
-    std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_GameFrameOfARunningLevel)->Unit(benchmark::kMicrosecond);
 

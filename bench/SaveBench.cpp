@@ -3,12 +3,12 @@
 // steps on their own. The key and switch come from the shipped environment settings.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "frame/EnvironmentVariables.h"
 #include "progress/AES.h"
 #include "progress/FileHelper.h"
@@ -22,11 +22,7 @@ using tovrin::SaveDataHelper;
 class SaveBenchFolder {
   public:
     SaveBenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-savebench-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-        engine::DataPaths::SetPersistentDataPath(path_);
+        engine::DataPaths::SetPersistentDataPath(folder_.path());
         tovrin::EnvironmentVariables environment = tovrin::EnvironmentVariables::Current();
         environment.encryptSaveData = true;
         tovrin::EnvironmentVariables::SetCurrent(environment);
@@ -55,12 +51,11 @@ class SaveBenchFolder {
         tovrin::FileHelper::SetSyncToDisk(true);
         engine::DataPaths::SetPersistentDataPath({});
         tovrin::EnvironmentVariables::ResetCurrent();
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
     }
 
   private:
-    std::filesystem::path path_;
+    // On the disk, not in memory: the flushed save measures the disk's flush too.
+    engine::TemporaryFolder folder_{"tovrin-savebench"};
 };
 
 void BM_SaveImmediate(benchmark::State& state) {

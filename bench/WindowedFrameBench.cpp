@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/game/GameWindow.h"
+#include "bench/BenchDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
@@ -47,31 +48,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int32_t kLevel = 3;
 /// Ends a run whose bot never finishes (a bug elsewhere): about two minutes of play.
 constexpr long long kMaxFrames = 60LL * 120;
-
-/// A fresh data folder, in memory where the system has a memory file system.
-class ScratchDataFolder {
-  public:
-    ScratchDataFolder() {
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "tovrin-window-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        engine::DataPaths::SetPersistentDataPath(path_);
-    }
-    ~ScratchDataFolder() {
-        engine::DataPaths::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-
-  private:
-    std::filesystem::path path_;
-};
 
 /// Sets SDL_VIDEODRIVER for the benchmark's life (unset: SDL's own choice) and puts it back.
 class VideoDriver {
@@ -117,7 +93,7 @@ struct FrameTimes {
 
 /// One played level in a fresh game: the frames while the game screen is in front.
 bool PlayLevel(app::GameWindow& window, FrameTimes& times, std::string& failure) {
-    ScratchDataFolder data;
+    const bench::BenchDataFolder data("tovrin-window-bench");
     engine::LogCapture quiet;  // the game's log lines are not the benchmark's output
     LevelLaunchRequest::Clear();
     LevelLaunchRequest::RequestLevel(kLevel);

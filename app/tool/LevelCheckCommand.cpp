@@ -3,16 +3,12 @@
 // The level is played headless in this process, from a fresh data folder removed afterwards,
 // with the built-in tables and no network (the servers point at a closed local port).
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +19,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "remote/ServerOverrides.h"
 #include "scenes/GameScenes.h"
@@ -114,26 +111,6 @@ std::optional<std::string> ParseReport(const std::string& code, bool json, std::
     return report.str();
 }
 
-/// A fresh folder for the run's save files, removed with the object.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-level-check-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary data folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 struct Verdict {
     std::optional<autoplay::LevelResult> Result;
     long long Frames = 0;
@@ -146,7 +123,7 @@ struct Verdict {
 };
 
 Verdict PlayWithBot(const std::string& code) {
-    ScratchFolder data;
+    const engine::TemporaryFolder data("tovrin-level-check");
     engine::DataPaths::SetPersistentDataPath(data.path());
     ServerOverrides::SetGameServicesHost(kOfflineHost);
     ServerOverrides::SetLogServerHost(kOfflineHost);

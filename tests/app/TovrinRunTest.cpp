@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/TemporaryFolder.h"
+
 #ifndef TOVRIN_EXECUTABLE
 #error "TOVRIN_EXECUTABLE names the built game"
 #endif
@@ -35,17 +37,6 @@ struct RunResult {
 
 class TovrinRunTest : public ::testing::Test {
   protected:
-    TovrinRunTest() {
-        std::string pattern = (fs::temp_directory_path() / "tovrin-run-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-    }
-    ~TovrinRunTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     static std::string Quote(const std::string& text) {
         std::string quoted = "'";
         for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -111,7 +102,8 @@ class TovrinRunTest : public ::testing::Test {
         return text.str();
     }
 
-    fs::path folder_;
+    engine::TemporaryFolder data_{"tovrin-run"};
+    const fs::path folder_ = data_.path();
 };
 
 TEST_F(TovrinRunTest, ARecordedRunReplaysToTheSameSummary) {

@@ -10,8 +10,8 @@
 #include "engine/device/Screen.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "frame/FrameEvents.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/frame/FrameTestSupport.h"
 
 namespace tovrin {
@@ -103,8 +103,8 @@ TEST_F(GlobalContextTest, PauseAndResumePostTheEngineFlag) {
 }
 
 TEST(GlobalContextFirstLaunchTest, TrueThroughoutTheFirstRunAndFalseAfterARestart) {
-    engine::testing::TempFolder data;
-    engine::DataPaths::SetPersistentDataPath(data.Path());
+    engine::TemporaryFolder data;
+    engine::DataPaths::SetPersistentDataPath(data.path());
     engine::PreferenceStore::ResetInstance();
     GlobalContext::ResetForTests();
 

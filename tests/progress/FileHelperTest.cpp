@@ -21,7 +21,7 @@ using progress_testing::WriteText;
 class FileHelperTest : public SaveStoreTest {};
 
 TEST_F(FileHelperTest, TheDocumentsFolderIsInsideTheDataFolderAndIsCreatedWhenRead) {
-    EXPECT_EQ(Paths::RootDirectory(), folder_.Path());
+    EXPECT_EQ(Paths::RootDirectory(), folder_.path());
     EXPECT_FALSE(std::filesystem::exists(Documents()));
     EXPECT_EQ(Paths::DocumentsDirectory(), Documents());
     EXPECT_TRUE(std::filesystem::is_directory(Documents()));
@@ -29,7 +29,7 @@ TEST_F(FileHelperTest, TheDocumentsFolderIsInsideTheDataFolderAndIsCreatedWhenRe
 }
 
 TEST_F(FileHelperTest, SavesAndLoadsPlainAndEncipheredTexts) {
-    const std::filesystem::path folder = folder_.Path() / "new" / "folder";
+    const std::filesystem::path folder = folder_.path() / "new" / "folder";
     ASSERT_TRUE(FileHelper::SaveFile(folder, "plain.txt", "hello", false));
     EXPECT_EQ(ReadText(folder / "plain.txt"), "hello");
     EXPECT_EQ(FileHelper::LoadFile(folder, "plain.txt", false), "hello");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "frame/EnvironmentVariables.h"
 #include "frame/EventCenter.h"
 #include "frame/ObservingSystem.h"
@@ -23,27 +24,6 @@ namespace tovrin::progress_testing {
 inline constexpr const char* kTestKey = "w8mq3zdh5rbx0pnc2fvl7sej9oaty1ku";
 /// Ticks of 2024-03-01 12:00:00.
 inline constexpr std::int64_t kFixedTicks = 638'448'912'000'000'000;
-
-class TempDataFolder {
-  public:
-    TempDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-progress-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -60,7 +40,7 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 class SaveStoreTest : public ::testing::Test {
   protected:
     SaveStoreTest() {
-        engine::DataPaths::SetPersistentDataPath(folder_.Path());
+        engine::DataPaths::SetPersistentDataPath(folder_.path());
         UseEnvironment(true);
         EnvironmentRuntime runtime;
         runtime.engineDebugBuild = true;
@@ -89,9 +69,9 @@ class SaveStoreTest : public ::testing::Test {
         EnvironmentVariables::SetCurrent(environment);
     }
 
-    std::filesystem::path Documents() const { return folder_.Path() / "Documents"; }
+    std::filesystem::path Documents() const { return folder_.path() / "Documents"; }
 
-    TempDataFolder folder_;
+    engine::TemporaryFolder folder_;
 };
 
 }  // namespace tovrin::progress_testing

@@ -47,14 +47,14 @@ class SaveGameSystemTest : public SaveStoreTest {
     SaveGameSystemTest() { SaveGameInternal::ResetForTests(); }
     ~SaveGameSystemTest() override { SaveGameInternal::ResetForTests(); }
 
-    std::filesystem::path Store() const { return folder_.Path() / "SaveGames"; }
+    std::filesystem::path Store() const { return folder_.path() / "SaveGames"; }
 
     /// Every file below the data folder, relative to it.
     std::vector<std::string> AllFiles() const {
         std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path())) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.path())) {
             if (entry.is_regular_file()) {
-                files.push_back(std::filesystem::relative(entry.path(), folder_.Path()).string());
+                files.push_back(std::filesystem::relative(entry.path(), folder_.path()).string());
             }
         }
         return files;
@@ -111,7 +111,7 @@ TEST_F(SaveGameSystemTest, IdentifiersThatCouldLeaveTheStoreAreRefusedWithAnErro
         EXPECT_EQ(log.Lines()[0].channel, LogChannel::Error);
     }
     EXPECT_TRUE(AllFiles().empty());
-    EXPECT_FALSE(std::filesystem::exists(folder_.Path().parent_path() / "escape.sav"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.path().parent_path() / "escape.sav"));
     for (const char* valid : {"USRDATA", "BLT-1234567", "DEBUG_PHYSX", "a.b/c-d_e", "..a", "a.."}) {
         EXPECT_TRUE(SaveGameInternal::IsValidIdentifier(valid)) << valid;
     }

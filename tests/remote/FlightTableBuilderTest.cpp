@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "engine/storage/TemporaryFolder.h"
 #include "remote/FlightServerResponseParser.h"
-#include "tests/engine/storage/TempFolder.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
 namespace tovrin {
@@ -14,7 +14,7 @@ namespace {
 class FlightTableBuilderTest : public testing::RemoteEnvironmentTest {
   protected:
     void Write(const std::string& name, const std::string& text) {
-        std::ofstream(folder_.Path() / name, std::ios::binary) << text;
+        std::ofstream(folder_.path() / name, std::ios::binary) << text;
     }
     static FlightBuildResult Read(const std::string& text) {
         FlightBuildResult result;
@@ -22,7 +22,7 @@ class FlightTableBuilderTest : public testing::RemoteEnvironmentTest {
         return result;
     }
 
-    engine::testing::TempFolder folder_;
+    engine::TemporaryFolder folder_;
 };
 
 TEST_F(FlightTableBuilderTest, AFolderOfTablesBecomesAReplyTheGameReadsBack) {
@@ -31,7 +31,7 @@ TEST_F(FlightTableBuilderTest, AFolderOfTablesBecomesAReplyTheGameReadsBack) {
     Write("Worlds.tsv", "pk_WorldID\tName\tLevels\r\n1\tMeadow\t1,2,3\r\n\t\r\n2\tPeaks\t4,5\r\n");
     Write("README.md", "not a table");
 
-    const FlightBuildResult result = FlightTableBuilder::ReadFolder(folder_.Path());
+    const FlightBuildResult result = FlightTableBuilder::ReadFolder(folder_.path());
     ASSERT_TRUE(result.ok()) << result.errors.front().ToString();
     const std::string reply = FlightReplyWriter::Write(FlightTableBuilder::ToReply(result.tables));
 
@@ -121,7 +121,7 @@ TEST_F(FlightTableBuilderTest, ATableWithoutRowsIsAWarningNotAnError) {
 }
 
 TEST_F(FlightTableBuilderTest, AMissingFolderIsAnError) {
-    const FlightBuildResult result = FlightTableBuilder::ReadFolder(folder_.Path() / "nope");
+    const FlightBuildResult result = FlightTableBuilder::ReadFolder(folder_.path() / "nope");
     ASSERT_FALSE(result.ok());
     EXPECT_NE(result.errors.front().ToString().find("not a folder"), std::string::npos);
 }

@@ -7,9 +7,9 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "frame/EnvironmentVariables.h"
 #include "frame/QoDebug.h"
-#include "tests/engine/storage/TempFolder.h"
 
 namespace tovrin::testing {
 
@@ -43,7 +43,7 @@ class RemoteEnvironmentTest : public ::testing::Test {
   protected:
     void SetUp() override {
         UseEnvironment(TestEnvironment());
-        engine::DataPaths::SetPersistentDataPath(dataFolder_.Path());
+        engine::DataPaths::SetPersistentDataPath(dataFolder_.path());
         engine::PreferenceStore::ResetInstance();
         engine::SystemInfo::ResetDeviceIdentifierCache();
     }
@@ -66,7 +66,7 @@ class RemoteEnvironmentTest : public ::testing::Test {
         EnvironmentVariables::SetRuntime(runtime);
     }
 
-    engine::testing::TempFolder dataFolder_;
+    engine::TemporaryFolder dataFolder_;
     QoDebugCapture log_;
 };
 

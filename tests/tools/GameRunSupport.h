@@ -19,14 +19,14 @@
 #include "engine/device/Screen.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "scenes/GameScenes.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tools/autoplay/AutoplayBot.h"
 
 namespace tovrin::autoplay::testing {
 
-using TemporaryFolder = tovrin::test::TemporaryFolder;
+using engine::TemporaryFolder;
 
 struct GameRun {
     AutoplayResults Results;

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ bool LooksLikeDeviceId(const std::string& id) {
 class SystemInfoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        DataPaths::SetPersistentDataPath(temp_.Path());
+        DataPaths::SetPersistentDataPath(temp_.path());
         SystemInfo::ResetDeviceIdentifierCache();
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             const char* value = getenv(name);
@@ -40,9 +40,9 @@ class SystemInfoTest : public ::testing::Test {
         DataPaths::SetPersistentDataPath({});
     }
 
-    fs::path IdFile() const { return temp_.Path() / SystemInfo::kDeviceIdFileName; }
+    fs::path IdFile() const { return temp_.path() / SystemInfo::kDeviceIdFileName; }
 
-    testing::TempFolder temp_;
+    TemporaryFolder temp_;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedLocale_;
 };
 
@@ -58,8 +58,8 @@ TEST_F(SystemInfoTest, TheDeviceIdentifierIsMadeOnceAndStaysTheSameInLaterRuns) 
 
 TEST_F(SystemInfoTest, AnotherDataFolderGetsAnotherIdentifier) {
     std::string first = SystemInfo::deviceUniqueIdentifier();
-    testing::TempFolder other;
-    DataPaths::SetPersistentDataPath(other.Path());
+    TemporaryFolder other;
+    DataPaths::SetPersistentDataPath(other.path());
     SystemInfo::ResetDeviceIdentifierCache();
     std::string second = SystemInfo::deviceUniqueIdentifier();
     EXPECT_TRUE(LooksLikeDeviceId(second)) << second;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/storage/TempFolder.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -37,10 +37,10 @@ TEST(AtomicFileTest, WhatIsWrittenReadsBackByteForByte) {
         {"larger than one read buffer", std::string(300 * 1024, 'x') + "end", true},
         {"text without sync", "no fsync", false},
     };
-    testing::TempFolder temp;
+    TemporaryFolder temp;
     for (const ContentCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::path file = temp.Path() / "file.bin";
+        fs::path file = temp.path() / "file.bin";
         FileResult result = WriteFileAtomically(file, c.bytes, {.syncToDisk = c.sync});
         ASSERT_TRUE(result) << result.error;
         EXPECT_EQ(ReadFile(file), c.bytes);
@@ -48,31 +48,31 @@ TEST(AtomicFileTest, WhatIsWrittenReadsBackByteForByte) {
 }
 
 TEST(AtomicFileTest, ReplacingAFileLeavesOnlyTheNewContentAndNoTemporaryFile) {
-    testing::TempFolder temp;
-    fs::path file = temp.Path() / "prefs.json";
+    TemporaryFolder temp;
+    fs::path file = temp.path() / "prefs.json";
     ASSERT_TRUE(WriteFileAtomically(file, "old content that is longer"));
     ASSERT_TRUE(WriteFileAtomically(file, "new"));
 
     EXPECT_EQ(ReadFile(file), "new");
-    EXPECT_EQ(FolderEntries(temp.Path()), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(FolderEntries(temp.path()), std::vector<std::string>{"prefs.json"});
 }
 
 TEST(AtomicFileTest, MissingParentFoldersAreCreatedUnlessTurnedOff) {
-    testing::TempFolder temp;
-    fs::path nested = temp.Path() / "a" / "b" / "file.txt";
+    TemporaryFolder temp;
+    fs::path nested = temp.path() / "a" / "b" / "file.txt";
     EXPECT_TRUE(WriteFileAtomically(nested, "x"));
     EXPECT_EQ(ReadFile(nested), "x");
 
-    fs::path elsewhere = temp.Path() / "c" / "file.txt";
+    fs::path elsewhere = temp.path() / "c" / "file.txt";
     FileResult result = WriteFileAtomically(elsewhere, "x", {.createFolders = false});
     EXPECT_FALSE(result);
-    EXPECT_NE(result.error.find((temp.Path() / "c").string()), std::string::npos) << result.error;
-    EXPECT_FALSE(fs::exists(temp.Path() / "c"));
+    EXPECT_NE(result.error.find((temp.path() / "c").string()), std::string::npos) << result.error;
+    EXPECT_FALSE(fs::exists(temp.path() / "c"));
 }
 
 TEST(AtomicFileTest, AFailedReplaceKeepsTheOldEntryAndLeavesNoTemporaryFile) {
-    testing::TempFolder temp;
-    fs::path target = temp.Path() / "occupied";
+    TemporaryFolder temp;
+    fs::path target = temp.path() / "occupied";
     fs::create_directory(target);
     fs::path inside = target / "keep.txt";
     ASSERT_TRUE(WriteFileAtomically(inside, "kept"));
@@ -82,25 +82,25 @@ TEST(AtomicFileTest, AFailedReplaceKeepsTheOldEntryAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(result);
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(ReadFile(inside), "kept");
-    EXPECT_EQ(FolderEntries(temp.Path()), std::vector<std::string>{"occupied"});
+    EXPECT_EQ(FolderEntries(temp.path()), std::vector<std::string>{"occupied"});
 }
 
 TEST(AtomicFileTest, APathWithoutAFileNameIsRefused) {
-    testing::TempFolder temp;
-    FileResult result = WriteFileAtomically(temp.Path() / "", "x");
+    TemporaryFolder temp;
+    FileResult result = WriteFileAtomically(temp.path() / "", "x");
     EXPECT_FALSE(result);
-    EXPECT_TRUE(FolderEntries(temp.Path()).empty());
+    EXPECT_TRUE(FolderEntries(temp.path()).empty());
 }
 
 TEST(AtomicFileTest, ReadingAMissingFileOrAFolderGivesNothing) {
-    testing::TempFolder temp;
-    EXPECT_EQ(ReadFile(temp.Path() / "missing"), std::nullopt);
-    EXPECT_EQ(ReadFile(temp.Path()), std::nullopt);
+    TemporaryFolder temp;
+    EXPECT_EQ(ReadFile(temp.path() / "missing"), std::nullopt);
+    EXPECT_EQ(ReadFile(temp.path()), std::nullopt);
 }
 
 TEST(AtomicFileTest, RemovingAFileThatIsAlreadyGoneSucceeds) {
-    testing::TempFolder temp;
-    fs::path file = temp.Path() / "file";
+    TemporaryFolder temp;
+    fs::path file = temp.path() / "file";
     ASSERT_TRUE(WriteFileAtomically(file, "x"));
     EXPECT_TRUE(RemoveFile(file));
     EXPECT_FALSE(fs::exists(file));
@@ -110,8 +110,8 @@ TEST(AtomicFileTest, RemovingAFileThatIsAlreadyGoneSucceeds) {
 // A child process rewrites the file with one of two large contents as fast as it can and is
 // killed part-way; every read during the writes and after the kill sees one whole content.
 TEST(AtomicFileTest, ReadersAndAKilledWriterOnlyEverSeeTheOldOrTheNewContent) {
-    testing::TempFolder temp;
-    fs::path file = temp.Path() / "save";
+    TemporaryFolder temp;
+    fs::path file = temp.path() / "save";
     const std::string first(256 * 1024, 'a');
     const std::string second(200 * 1024, 'b');
     ASSERT_TRUE(WriteFileAtomically(file, first));

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/engine/storage/TempFolder.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -35,7 +35,7 @@ class DataPathsTest : public ::testing::Test {
         DataPaths::SetAssetsPath({});
     }
 
-    testing::TempFolder temp_;
+    TemporaryFolder temp_;
 
   private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
@@ -56,17 +56,17 @@ TEST_F(DataPathsTest, TheSetterWinsOverTheEnvironmentWhichWinsOverTheDefault) {
     };
     for (const DataFolderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        setenv("XDG_DATA_HOME", (temp_.Path() / "xdg").c_str(), 1);
-        c.environment ? setenv("TOVRIN_DATA_DIR", (temp_.Path() / "from-env").c_str(), 1)
+        setenv("XDG_DATA_HOME", (temp_.path() / "xdg").c_str(), 1);
+        c.environment ? setenv("TOVRIN_DATA_DIR", (temp_.path() / "from-env").c_str(), 1)
                       : unsetenv("TOVRIN_DATA_DIR");
-        DataPaths::SetPersistentDataPath(c.setter ? temp_.Path() / "from-setter" : fs::path());
+        DataPaths::SetPersistentDataPath(c.setter ? temp_.path() / "from-setter" : fs::path());
 
-        EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / c.expectedSubfolder);
+        EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.path() / c.expectedSubfolder);
     }
 }
 
 TEST_F(DataPathsTest, UnderTheTestRunnerTheDefaultIsATemporaryFolderOfTheProcess) {
-    setenv("HOME", (temp_.Path() / "home").c_str(), 1);
+    setenv("HOME", (temp_.path() / "home").c_str(), 1);
     unsetenv("XDG_DATA_HOME");
     unsetenv("TOVRIN_DATA_DIR");
     setenv("TOVRIN_TEST", "1", 1);
@@ -76,68 +76,68 @@ TEST_F(DataPathsTest, UnderTheTestRunnerTheDefaultIsATemporaryFolderOfTheProcess
     EXPECT_EQ(folder.parent_path(), fs::temp_directory_path());
     EXPECT_EQ(folder.filename(), "tovrin-test-data-" + std::to_string(getpid()));
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_FALSE(fs::exists(temp_.Path() / "home")) << "the player's folder stays untouched";
+    EXPECT_FALSE(fs::exists(temp_.path() / "home")) << "the player's folder stays untouched";
 
-    setenv("TOVRIN_DATA_DIR", (temp_.Path() / "chosen").c_str(), 1);
-    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / "chosen")
+    setenv("TOVRIN_DATA_DIR", (temp_.path() / "chosen").c_str(), 1);
+    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.path() / "chosen")
         << "an explicit choice wins";
 }
 
 TEST_F(DataPathsTest, AnEmptyEnvironmentVariableCountsAsUnset) {
-    setenv("XDG_DATA_HOME", temp_.Path().c_str(), 1);
+    setenv("XDG_DATA_HOME", temp_.path().c_str(), 1);
     setenv("TOVRIN_DATA_DIR", "", 1);
-    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / "tovrin");
+    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.path() / "tovrin");
 }
 
 TEST_F(DataPathsTest, TheDefaultIgnoresARelativeXdgDataHomeAndUsesTheHomeFolder) {
     unsetenv("TOVRIN_DATA_DIR");
     setenv("XDG_DATA_HOME", "relative/data", 1);
-    setenv("HOME", temp_.Path().c_str(), 1);
-    EXPECT_EQ(DataPaths::DefaultPersistentDataPath(), temp_.Path() / ".local/share/tovrin");
+    setenv("HOME", temp_.path().c_str(), 1);
+    EXPECT_EQ(DataPaths::DefaultPersistentDataPath(), temp_.path() / ".local/share/tovrin");
 }
 
 TEST_F(DataPathsTest, TheDataFolderIsCreatedOnDemandAndAgainAfterItWasRemoved) {
-    fs::path folder = temp_.Path() / "a" / "b" / "data";
+    fs::path folder = temp_.path() / "a" / "b" / "data";
     DataPaths::SetPersistentDataPath(folder);
     ASSERT_FALSE(fs::exists(folder));
 
     EXPECT_EQ(DataPaths::PersistentDataPath(), folder);
     EXPECT_TRUE(fs::is_directory(folder));
 
-    fs::remove_all(temp_.Path() / "a");
+    fs::remove_all(temp_.path() / "a");
     DataPaths::PersistentDataPath();
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(DataPathsTest, ARelativeOverrideIsTakenFromTheCurrentFolderAtTheTimeItIsSet) {
     fs::path before = fs::current_path();
-    fs::current_path(temp_.Path());
+    fs::current_path(temp_.path());
     DataPaths::SetPersistentDataPath("relative-data");
     DataPaths::SetAssetsPath("relative-assets");
     fs::current_path(before);
 
-    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.Path() / "relative-data");
-    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "relative-assets");
+    EXPECT_EQ(DataPaths::PersistentDataPath(), temp_.path() / "relative-data");
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.path() / "relative-assets");
 }
 
 TEST_F(DataPathsTest, TheAssetsFolderComesFromTheSetterThenTheEnvironmentThenTheBuild) {
     unsetenv("TOVRIN_ASSETS_DIR");
     EXPECT_EQ(DataPaths::AssetsPath(), fs::path(TOVRIN_ASSETS_DIR).lexically_normal());
 
-    setenv("TOVRIN_ASSETS_DIR", (temp_.Path() / "env-assets").c_str(), 1);
-    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "env-assets");
+    setenv("TOVRIN_ASSETS_DIR", (temp_.path() / "env-assets").c_str(), 1);
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.path() / "env-assets");
 
-    DataPaths::SetAssetsPath(temp_.Path() / "set-assets");
-    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "set-assets");
+    DataPaths::SetAssetsPath(temp_.path() / "set-assets");
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.path() / "set-assets");
 
     DataPaths::SetAssetsPath({});
-    EXPECT_EQ(DataPaths::AssetsPath(), temp_.Path() / "env-assets");
+    EXPECT_EQ(DataPaths::AssetsPath(), temp_.path() / "env-assets");
 }
 
 TEST_F(DataPathsTest, TheAssetsFolderIsNeverCreated) {
-    DataPaths::SetAssetsPath(temp_.Path() / "missing-assets");
+    DataPaths::SetAssetsPath(temp_.path() / "missing-assets");
     DataPaths::AssetsPath();
-    EXPECT_FALSE(fs::exists(temp_.Path() / "missing-assets"));
+    EXPECT_FALSE(fs::exists(temp_.path() / "missing-assets"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 class PreferenceStoreTest : public ::testing::Test {
   protected:
-    fs::path File() const { return temp_.Path() / "prefs.json"; }
+    fs::path File() const { return temp_.path() / "prefs.json"; }
 
-    testing::TempFolder temp_;
+    TemporaryFolder temp_;
 };
 
 bool SameBits(float a, float b) {
@@ -257,7 +257,7 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheValuesAndTheNextSaveWritesThem) {
 class PreferenceStoreInstanceTest : public PreferenceStoreTest {
   protected:
     void SetUp() override {
-        DataPaths::SetPersistentDataPath(temp_.Path());
+        DataPaths::SetPersistentDataPath(temp_.path());
         PreferenceStore::ResetInstance();
     }
     void TearDown() override {
@@ -269,18 +269,18 @@ class PreferenceStoreInstanceTest : public PreferenceStoreTest {
 TEST_F(PreferenceStoreInstanceTest, TheSharedStoreLivesInTheDataFolder) {
     PreferenceStore::Instance().SetInt("Quenlo_Logging_IS_FIRST_LAUNCH", 1);
     ASSERT_TRUE(PreferenceStore::Instance().Save());
-    EXPECT_EQ(PreferenceStore::Instance().FilePath(), temp_.Path() / "prefs.json");
+    EXPECT_EQ(PreferenceStore::Instance().FilePath(), temp_.path() / "prefs.json");
     EXPECT_EQ(PreferenceStore(File()).GetInt("Quenlo_Logging_IS_FIRST_LAUNCH"), 1);
 }
 
 TEST_F(PreferenceStoreInstanceTest, ResettingDropsUnsavedValuesAndFollowsANewDataFolder) {
     PreferenceStore::Instance().SetInt("unsaved", 1);
-    testing::TempFolder other;
-    PreferenceStore writer(other.Path() / "prefs.json");
+    TemporaryFolder other;
+    PreferenceStore writer(other.path() / "prefs.json");
     writer.SetString("lang", "fr");
     ASSERT_TRUE(writer.Save());
 
-    DataPaths::SetPersistentDataPath(other.Path());
+    DataPaths::SetPersistentDataPath(other.path());
     PreferenceStore::ResetInstance();
 
     EXPECT_FALSE(PreferenceStore::Instance().HasKey("unsaved"));

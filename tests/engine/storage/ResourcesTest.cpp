@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 class ResourcesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        assets_ = temp_.Path() / "assets";
+        assets_ = temp_.path() / "assets";
         DataPaths::SetAssetsPath(assets_);
-        Write(temp_.Path() / "secret.txt", "outside");
+        Write(temp_.path() / "secret.txt", "outside");
         Write(assets_ / "notes.txt", "notes");
         Write(assets_ / "EnvironmentVariables.json", "{}");
         Write(assets_ / "Levels" / "World1.tsv", "tsv");
@@ -39,7 +39,7 @@ class ResourcesTest : public ::testing::Test {
         ASSERT_TRUE(WriteFileAtomically(file, text, {.syncToDisk = false}));
     }
 
-    testing::TempFolder temp_;
+    TemporaryFolder temp_;
     fs::path assets_;
 };
 
@@ -63,7 +63,7 @@ TEST_F(ResourcesTest, TextIsFoundByExactPathThenByEachExtensionInTurn) {
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheAssetsFolderFindNothing) {
-    const std::string outside = (temp_.Path() / "secret.txt").string();
+    const std::string outside = (temp_.path() / "secret.txt").string();
     for (const std::string& path : {std::string("../secret.txt"), std::string("../secret"),
                                     std::string("Levels/../../secret.txt"), outside}) {
         SCOPED_TRACE(path);
@@ -91,9 +91,9 @@ TEST_F(ResourcesTest, AFolderListsItsFilesSortedWithoutSubfolders) {
 }
 
 TEST_F(ResourcesTest, AChangedAssetsFolderIsUsedAtTheNextLoad) {
-    testing::TempFolder other;
-    Write(other.Path() / "notes.txt", "other notes");
-    DataPaths::SetAssetsPath(other.Path());
+    TemporaryFolder other;
+    Write(other.path() / "notes.txt", "other notes");
+    DataPaths::SetAssetsPath(other.path());
     EXPECT_EQ(Resources::LoadText("notes"), "other notes");
     EXPECT_FALSE(Resources::Exists("both"));
 }

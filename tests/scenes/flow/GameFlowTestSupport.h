@@ -23,6 +23,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "frame/BackButtonService.h"
 #include "frame/EventCenter.h"
 #include "frame/ExceptionThrower.h"
@@ -129,11 +130,6 @@ class GameFlowTest : public ::testing::Test {
     static constexpr int kFlapDelayFrames = 14;
 
     GameFlowTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovrin-flow-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
         ResetGameStatics();
         engine::DataPaths::SetPersistentDataPath(folder_);
         // Nothing listens there: the download fails and the built-in tables stay.
@@ -145,8 +141,6 @@ class GameFlowTest : public ::testing::Test {
         ResetGameStatics();
         ServerOverrides::Clear();
         engine::DataPaths::SetPersistentDataPath({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     /// The game's built-in Flight tables become `rows` (for every later Boot).
@@ -271,7 +265,8 @@ class GameFlowTest : public ::testing::Test {
         Step();
     }
 
-    std::filesystem::path folder_;
+    engine::TemporaryFolder data_{"tovrin-flow"};
+    const std::filesystem::path folder_ = data_.path();
     std::string flightReply_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -32,6 +32,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "gameplay/camera/CameraReference.h"
 #include "gameplay/flow/GameplayManager.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
@@ -43,13 +44,13 @@
 #include "progress/SaveDataHelper.h"
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "scenes/GameScenes.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace tovrin::test {
 namespace {
 
 using engine::InputControlPaths;
 using engine::InputSystem;
+using engine::TemporaryFolder;
 
 /// Where the held glide of the glide lesson is let go: as soon as the bird is over the glide
 /// window, where the glide hint stands.

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "frame/SceneNames.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/player/PlayerController.h"
@@ -21,7 +22,6 @@
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/levelprogress/LevelProgressManager.h"
 #include "scenes/GameScenes.h"
-#include "tests/support/TemporaryFolder.h"
 #include "ui/core/UIAutomation.h"
 #include "ui/core/UIElementBase.h"
 #include "ui/core/UISystem.h"
@@ -118,7 +118,7 @@ class ScreenFlowTest : public ::testing::Test {
         LevelProgressListener::ResetForTests();
     }
 
-    TemporaryFolder data_{"tovrin-screens"};
+    engine::TemporaryFolder data_{"tovrin-screens"};
 };
 
 TEST_F(ScreenFlowTest, EveryFeatureButtonOfTheMainScreenLeadsToAScreenAndBack) {

@@ -18,7 +18,6 @@ namespace tovrin::test {
 namespace {
 
 using engine::SystemLanguage;
-using progress_testing::TempDataFolder;
 using progress_testing::WriteText;
 
 constexpr const char* kTable =
@@ -30,13 +29,13 @@ constexpr const char* kTable =
 class LocalizationHelperTest : public ::testing::Test {
   protected:
     LocalizationHelperTest() {
-        engine::DataPaths::SetAssetsPath(assets_.Path());
-        engine::DataPaths::SetPersistentDataPath(data_.Path());
+        engine::DataPaths::SetAssetsPath(assets_.path());
+        engine::DataPaths::SetPersistentDataPath(data_.path());
         engine::PreferenceStore::ResetInstance();
         EnvironmentVariables environment;
         environment.localizationCsvFile = "tables/Words";
         EnvironmentVariables::SetCurrent(environment);
-        WriteText(assets_.Path() / "tables" / "Words.csv", kTable);
+        WriteText(assets_.path() / "tables" / "Words.csv", kTable);
         WriteSettings("English", "bold");
         WriteSettings("Finnish", "regular");
         LocalizationHelper::ResetInstanceForTests();
@@ -53,7 +52,7 @@ class LocalizationHelperTest : public ::testing::Test {
     }
 
     void WriteSettings(const std::string& language, const std::string& font) {
-        WriteText(assets_.Path() / "localization" / "settings" / (language + ".json"),
+        WriteText(assets_.path() / "localization" / "settings" / (language + ".json"),
                   R"({"language": ")" + language + R"(", "languageFont": ")" + font + R"("})");
     }
     /// A new process: the helper is made again and reads the stored preference from disk.
@@ -67,8 +66,8 @@ class LocalizationHelperTest : public ::testing::Test {
                                                              "<none>");
     }
 
-    TempDataFolder assets_;
-    TempDataFolder data_;
+    engine::TemporaryFolder assets_;
+    engine::TemporaryFolder data_;
     QoDebugCapture log_;
 };
 
@@ -197,7 +196,7 @@ TEST_F(LocalizationHelperTest, AMissingTableLeavesEveryLookupEmpty) {
 
 TEST_F(LocalizationHelperTest, WithoutATableNameTheShippedTableIsRead) {
     EnvironmentVariables::SetCurrent(EnvironmentVariables{});
-    WriteText(assets_.Path() / "localization" / "Localization.csv", "Key,English\nhello,Hi\n");
+    WriteText(assets_.path() / "localization" / "Localization.csv", "Key,English\nhello,Hi\n");
     EXPECT_EQ(Restart().GetText("hello"), "Hi");
 }
 

@@ -30,7 +30,6 @@
 namespace tovrin::test {
 namespace {
 
-using progress_testing::TempDataFolder;
 using progress_testing::WriteText;
 
 /// A package that knows a few English terms.
@@ -159,19 +158,19 @@ TEST(RightToLeftTextTest, ReversesButKeepsPlaceholdersTagsAndNumbersReadable) {
 class LocalizationUpdateTextTest : public LocalizationSystemTest {
   protected:
     LocalizationUpdateTextTest() {
-        engine::DataPaths::SetAssetsPath(assets_.Path());
-        engine::DataPaths::SetPersistentDataPath(data_.Path());
+        engine::DataPaths::SetAssetsPath(assets_.path());
+        engine::DataPaths::SetPersistentDataPath(data_.path());
         engine::PreferenceStore::ResetInstance();
         EnvironmentVariables environment;
         environment.localizationCsvFile = "Words";
         EnvironmentVariables::SetCurrent(environment);
-        WriteText(assets_.Path() / "Words.csv",
+        WriteText(assets_.path() / "Words.csv",
                   "Key,English,Finnish,Arabic\n"
                   "hello,Hello,Hei,مرحبا {0}\n"
                   "space, , ,\n");
-        WriteText(assets_.Path() / "localization" / "settings" / "English.json",
+        WriteText(assets_.path() / "localization" / "settings" / "English.json",
                   R"({"language": "English", "languageFont": "bold"})");
-        WriteText(assets_.Path() / "localization" / "settings" / "Finnish.json",
+        WriteText(assets_.path() / "localization" / "settings" / "Finnish.json",
                   R"({"language": "Finnish", "languageFont": "regular"})");
         LocalizationHelper::ResetInstanceForTests();
         LocalizationHelper::SetDeviceLocaleOverride(
@@ -197,8 +196,8 @@ class LocalizationUpdateTextTest : public LocalizationSystemTest {
         return text;
     }
 
-    TempDataFolder assets_;
-    TempDataFolder data_;
+    engine::TemporaryFolder assets_;
+    engine::TemporaryFolder data_;
     QoDebugCapture log_;
 };
 
