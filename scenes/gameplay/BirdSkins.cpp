@@ -76,17 +76,6 @@ std::shared_ptr<PlayerSkinAssetDefinition> SkinDefinition(const BirdSkinInfo& sk
 
 }  // namespace
 
-const std::vector<BirdSkinInfo>& BirdSkins::All() {
-    static const std::vector<BirdSkinInfo> skins = {
-        {"1", "robin", "1", engine::Color::white()},
-        {"2", "canary", "2", engine::Color::white()},
-        {"3", "parrot", "3", engine::Color::white()},
-        {"4", "owl", "4", engine::Color::white()},
-        {"5", "phoenix", "2", engine::Color{1.0f, 0.45f, 0.3f, 1.0f}},
-    };
-    return skins;
-}
-
 engine::Template BirdSkins::SkinTemplate(const BirdSkinInfo& skin) {
     return engine::Template{
         "Skin_" + skin.SkinID, [skin](const engine::TemplateContext& at) -> engine::GameObject& {
@@ -106,7 +95,7 @@ engine::Template BirdSkins::SkinTemplate(const BirdSkinInfo& skin) {
 }
 
 void BirdSkins::RegisterTemplates() {
-    for (const BirdSkinInfo& skin : All()) {
+    for (const BirdSkinInfo& skin : ShippedBirdSkins()) {
         engine::AssetCatalogue::RegisterTemplate(std::string(CATALOGUE_PREFIX) + skin.SkinID,
                                                  SkinTemplate(skin));
     }
@@ -118,7 +107,7 @@ AssetManager& BirdSkins::CreateSkinAssets(engine::Transform* parent) {
         engine::GameObject::Create(engine::GameObjectDef{.name = "SkinAssets", .parent = parent});
     auto database = std::make_shared<AssetDatabase>();
     database->DatabaseName_ = std::string(SkinManager::SKIN_ASSETS);
-    for (const BirdSkinInfo& skin : All()) database->Add(SkinDefinition(skin));
+    for (const BirdSkinInfo& skin : ShippedBirdSkins()) database->Add(SkinDefinition(skin));
     auto& manager = object.AddComponent<AssetManager>();
     manager.Database_ = database;
     SingletonInstance::RegisterOnObject(manager, std::string(SkinManager::SKIN_ASSETS), false);

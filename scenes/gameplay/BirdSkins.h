@@ -1,15 +1,14 @@
 #pragma once
-// The bird's skins as scene data: one template per skin (its sprite, its animator with the
-// "Land", "Flap" and "Die" triggers, its death effect), registered in the asset catalogue
-// under "Skins/<id>", and the "SKIN_ASSETS" asset manager that lists them.
-//
-// Skins "1" robin (the default), "2" canary, "3" parrot and "4" owl wear the painted palettes
-// of the same ids; "5" phoenix wears the canary's palette tinted red.
+// The bird's skins as scene data: one template per shipped skin (art/BirdSkinLooks.h: its
+// sprite, its animator with the "Land", "Flap" and "Die" triggers, its death effect),
+// registered in the asset catalogue under "Skins/<id>", and the "SKIN_ASSETS" asset manager
+// that lists them.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "art/BirdSkinLooks.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -21,14 +20,6 @@ namespace tovrin {
 
 class AssetManager;
 
-struct BirdSkinInfo {
-    std::string SkinID;
-    std::string Name;
-    /// The painted palette the skin's sprites come from.
-    std::string Palette;
-    engine::Color Tint = engine::Color::white();
-};
-
 class BirdSkins {
   public:
     static constexpr std::string_view CATALOGUE_PREFIX = "Skins/";
@@ -36,8 +27,6 @@ class BirdSkins {
 
     BirdSkins() = delete;
 
-    /// Every skin the game ships, in customize-screen order.
-    static const std::vector<BirdSkinInfo>& All();
     /// The skin's template (a fresh builder each call; copies are cheap).
     static engine::Template SkinTemplate(const BirdSkinInfo& skin);
     /// Registers every skin's template under "Skins/<id>" (replacing earlier ones).

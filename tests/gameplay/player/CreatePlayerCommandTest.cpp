@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "art/BirdSkinLooks.h"
 #include "art/SpriteIds.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,10 +75,10 @@ TEST_F(CreatePlayerCommandTest, WithoutATemplateTheCommandCompletesWithoutABird)
 }
 
 TEST_F(CreatePlayerCommandTest, EveryShippedSkinLoadsWithItsSpriteAndAnimatorTriggers) {
-    ASSERT_GE(BirdSkins::All().size(), 3u);
-    EXPECT_EQ(BirdSkins::All().front().SkinID, "1") << "the default skin";
+    ASSERT_GE(ShippedBirdSkins().size(), 3u);
+    EXPECT_EQ(ShippedBirdSkins().front().SkinID, "1") << "the default skin";
     PlayerController& player = SpawnBird();
-    for (const BirdSkinInfo& info : BirdSkins::All()) {
+    for (const BirdSkinInfo& info : ShippedBirdSkins()) {
         SCOPED_TRACE(info.SkinID);
         engine::GameObject* loaded = nullptr;
         player.LoadSkin(info.SkinID, [&loaded](engine::GameObject* skin) { loaded = skin; });
