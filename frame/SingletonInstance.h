@@ -20,7 +20,7 @@ namespace tovrin {
 struct SingletonInstanceDef {
     engine::Component* target = nullptr;
     /// Registered under this name when set (custom instance name); else under "".
-    std::string instanceName;
+    std::string instanceName{};
     bool customInstanceName = false;
     bool dontDestroyOnLoad = true;
 };

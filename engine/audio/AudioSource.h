@@ -13,7 +13,7 @@ namespace engine {
 
 struct AudioSourceDef {
     /// Key into AudioClipLibrary::Global().
-    std::string clip;
+    std::string clip{};
     float volume = 1.0f;
     bool loop = false;
     bool mute = false;

@@ -89,14 +89,14 @@ std::unique_ptr<Window> Window::Open(const WindowDef& def, std::string& error) {
     };
     const int width = def.width > 0 ? def.width : kDefaultWidth;
     const int height = def.height > 0 ? def.height : kDefaultHeight;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (def.resizable ? SDL_WINDOW_RESIZABLE : 0u);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (def.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
     SDL_Window* window =
         SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          def.windowWidth > 0 ? def.windowWidth : width,
                          def.windowHeight > 0 ? def.windowHeight : height, flags);
     if (!window)
         return fail(SDL_GetError());
-    Uint32 rendererFlags = def.software ? SDL_RENDERER_SOFTWARE : 0u;
+    Uint32 rendererFlags = def.software ? Uint32{SDL_RENDERER_SOFTWARE} : 0u;
     if (def.vsync)
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer =

@@ -35,7 +35,7 @@ struct SpriteBorder {
 using SpritePainter = std::function<void(PixelBuffer& target)>;
 
 struct SpriteDef {
-    std::string id;
+    std::string id{};
     /// Pixel size of the painted image; ignored for a file (the file's size is used).
     int width = 0;
     int height = 0;
@@ -45,8 +45,8 @@ struct SpriteDef {
     SpriteBorder border{};
     /// Exactly one of these: a painter, or a PNG path (relative paths are read under the
     /// assets folder).
-    SpritePainter paint;
-    std::string path;
+    SpritePainter paint{};
+    std::string path{};
 };
 
 /// A registered sprite as callers see it.

@@ -15,7 +15,7 @@ enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 struct ImageDef {
-    std::string sprite;
+    std::string sprite{};
     Color color = Color::white();
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

@@ -26,9 +26,9 @@ enum class TextAnchor {
 };
 
 struct TextDef {
-    std::string text;
+    std::string text{};
     /// Font id (empty: the default UI font).
-    std::string font;
+    std::string font{};
     int fontSize = 48;
     Color color = Color::white();
     TextAnchor alignment = TextAnchor::MiddleCenter;

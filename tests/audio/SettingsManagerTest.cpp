@@ -51,9 +51,10 @@ TEST_F(SettingsManagerTest, EachSwitchIsKeptAcrossARestartUnderItsKey) {
         EXPECT_FALSE(s.get()) << s.name << " after a restart";
         EXPECT_FALSE(SaveDataHelper::Instance().GetBool(s.key, true)) << s.name << " key " << s.key;
         for (const Switch& other : kSwitches) {
-            if (&other != &s)
+            if (&other != &s) {
                 EXPECT_EQ(other.get(), &other < &s ? false : true)
                     << other.name << " is left as it was while " << s.name << " changes";
+            }
         }
     }
     for (const Switch& s : kSwitches) s.set(true);

@@ -19,10 +19,10 @@ enum class LocalizedUIElementType { Label = 1, InputField = 3 };
 
 struct LocalizedUIElementItem {
     bool UseCustomID_ = false;
-    std::string ItemID_;
+    std::string ItemID_{};
     std::string Term_;
     bool LocalizeOnStart_ = true;
-    std::vector<std::string> Arguments_;
+    std::vector<std::string> Arguments_{};
     engine::Ref<UIElementBase> UIElement_;
     LocalizedUIElementType Type_ = LocalizedUIElementType::Label;
 

@@ -350,8 +350,9 @@ TEST_F(CameraTest, VibrationsNeedTheRemoteSwitchAndThePlayersSettingExceptTheSet
 
         VibrationSystem::VibrateWithDuration(VibrationSystem::VIBRATION_DURATION_PERFECT_LANDING);
         ASSERT_EQ(engine::Haptics::requests().size(), row.vibrates ? 1u : 0u);
-        if (row.vibrates)
+        if (row.vibrates) {
             EXPECT_EQ(engine::Haptics::requests()[0].durationMs, 80);
+        }
 
         // The settings screen's feedback when vibration is switched on checks neither.
         engine::Haptics::ClearRequests();

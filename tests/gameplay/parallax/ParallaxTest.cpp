@@ -337,9 +337,10 @@ TEST_F(ParallaxCommandTest, EveryShippedBackgroundLoadsFromTheCatalogue) {
             EXPECT_EQ(layer->Renderer->sprite().rfind("bg/" + std::string(id) + "/", 0), 0u);
             EXPECT_EQ(layer->Target.Get(), &environment_->Player->gameObject());
             EXPECT_GT(layer->TextureUnitSizeX, 0.0f);
-            if (layer->Renderer->drawMode() == engine::SpriteDrawMode::Tiled)
+            if (layer->Renderer->drawMode() == engine::SpriteDrawMode::Tiled) {
                 EXPECT_GE(layer->Renderer->size().x, 3.0f * layer->TextureUnitSizeX - 1e-3f)
                     << "tiled three widths wide";
+            }
         }
         EXPECT_NE(controller->BottomForegroundSprite.Get(), nullptr);
     }

@@ -248,13 +248,16 @@ TEST_F(BirdFlightTuningTest, NothingPassesThroughAPlatformAtFiveTimesTheSpeedsOf
         // The bird's origin is at its feet; its circle spans 0.7 above them.
         const engine::Vector2 at = engine::Vector2(player_->transform().position());
         const float diameter = 2.0f * BirdTemplate::COLLIDER_RADIUS;
-        if (c.velocity.y < 0.0f)
+        if (c.velocity.y < 0.0f) {
             EXPECT_GT(at.y, -0.05f) << "stopped on top, at " << at.x << ", " << at.y;
-        if (c.velocity.y > 0.0f)
+        }
+        if (c.velocity.y > 0.0f) {
             EXPECT_LT(at.y + diameter, -0.4f + 0.05f) << "stopped below, at " << at.y;
-        if (c.velocity.y == 0.0f)
+        }
+        if (c.velocity.y == 0.0f) {
             EXPECT_LT(at.x + BirdTemplate::COLLIDER_RADIUS, 9.0f + 0.05f)
                 << "stopped at the side, at " << at.x;
+        }
     }
 }
 

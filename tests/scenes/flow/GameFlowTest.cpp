@@ -214,8 +214,9 @@ TEST_F(GameFlowTest, ARewardedReviveRestartsOnTheLastPlatformWithOneLife) {
     ASSERT_TRUE(JumpToNextPlatform());
     for (int life = 3; life > 0; --life) {
         Die();
-        if (life > 1)
+        if (life > 1) {
             ASSERT_TRUE(WaitUntilPlayable());
+        }
     }
     ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
     const std::int64_t started = GameSessionManager::CurrentSession()->StartTimeInMillis;
@@ -290,8 +291,9 @@ TEST_F(GameFlowTest, DecliningTheReviveReturnsToTheMainScreenAndTheNextStartHasE
     ASSERT_TRUE(JumpToNextPlatform());
     for (int life = 3; life > 0; --life) {
         Die();
-        if (life > 1)
+        if (life > 1) {
             ASSERT_TRUE(WaitUntilPlayable());
+        }
     }
     ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
     // The game-over screen's no button: its event, then the player's giving up.
@@ -416,8 +418,9 @@ TEST_F(GameFlowTest, TheBackKeyOpensTheQuitScreenOnlyWhileTheBirdStandsDuringARu
     back();
     EXPECT_FALSE(IsScreenShown("QuitLevelUIScene")) << "while airborne";
     ASSERT_TRUE(RunUntil([] { return Player()->IsGrounded || Player()->IsDead(); }, 300));
-    if (Player()->IsDead())
+    if (Player()->IsDead()) {
         ASSERT_TRUE(WaitUntilPlayable());
+    }
     back();
     ASSERT_TRUE(RunUntil([] { return IsScreenShown("QuitLevelUIScene"); }, 60));
 }

@@ -196,8 +196,9 @@ TEST_F(MainScreenFlowTest, GivingUpInALevelOfAnotherWorldShowsTheOfferedWorldAga
     ASSERT_TRUE(JumpToNextPlatform());
     for (int life = 3; life > 0; --life) {
         ASSERT_TRUE(GameplayUtility::OnPlayerDeath(Player(), Player()->transform().position()));
-        if (life > 1)
+        if (life > 1) {
             ASSERT_TRUE(WaitUntilPlayable());
+        }
     }
     ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
     ASSERT_EQ(ParallaxManager::LoadedParallaxID(), "001");

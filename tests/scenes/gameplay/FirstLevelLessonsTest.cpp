@@ -340,8 +340,9 @@ TEST(FirstLevelLessonsTest, APlayerWhoFollowsTheHintsPassesBothLessonsAndWinsWit
             std::cout << trace;
         EXPECT_EQ(outcome.FlapHints, TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT) << trace;
         EXPECT_TRUE(outcome.FlapLessonPassed) << trace;
-        if (row.glideHints >= 0)
+        if (row.glideHints >= 0) {
             EXPECT_EQ(outcome.GlideHints, row.glideHints) << trace;
+        }
         EXPECT_TRUE(outcome.GlideLessonPassed) << trace;
         EXPECT_LE(outcome.Deaths, row.deaths) << trace;
         EXPECT_LE(outcome.GlideLessonFrames, kGlideLessonFrameLimit) << trace;
