@@ -11,7 +11,8 @@ namespace tovrin {
 class ArtShowcase {
   public:
     /// Builds the scene into the target scene of the current Engine: 60 sprites and one
-    /// canvas, drawing from SpriteLibrary::Global().
+    /// canvas, drawing from SpriteLibrary::Global(), which must hold the game's art first
+    /// (RegisterGameArt).
     static void Build(std::string_view world = "001", std::string_view skin = "1");
 };
 
