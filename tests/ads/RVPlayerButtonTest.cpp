@@ -17,55 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/ads/FakeAdsManager.h"
 
 namespace tovrin::test {
 namespace {
 
 using ::testing::ElementsAre;
-
-/// A manager whose rewarded-video availability the test sets; it answers a show request
-/// later, when the test closes the video.
-class FakeAdsManager : public IAdsManager {
-  public:
-    bool available = false;
-    std::vector<std::string> shownSources;
-    RewardedVideoCallback pending;
-
-    bool IsBannerAdsEnabled() const override { return false; }
-    bool IsInterstitialAdsEnabled() const override { return false; }
-    bool IsRewardedVideoAdsEnabled() const override { return true; }
-    bool IsRewardedVideoAdsAvailable() const override { return available; }
-    void RefreshBannerAd(const std::string&, BannerAdPosition) override {}
-    void ShowBannerAd(const std::string&, BannerAdPosition) override {}
-    bool DestroyBannerAd() override { return false; }
-    void SetBannerAdVisible(bool) override {}
-    void SetBannerAdsEnabled(bool) override {}
-    void SetRewardedVideoAdsEnabled(bool) override {}
-    void ShowRewardedVideoAd(const std::string& source, RewardedVideoCallback callback) override {
-        shownSources.push_back(source);
-        if (!available) {
-            callback({source, false});
-            return;
-        }
-        pending = std::move(callback);
-    }
-    void OnGameComplete(bool) override {}
-    void SetInterstitialAdsEnabled(bool) override {}
-    bool IsInterstitialAvailable() override { return false; }
-    bool ShouldShowGameWinInterstitial() override { return false; }
-    bool ShouldShowGameLoseInterstitial() override { return false; }
-    void ShowInterstitialAd(const std::string&, InterstitialCallback callback) override {
-        callback();
-    }
-    void SetMultitaskInterstitialEnabled(bool) override {}
-
-    void CloseVideo(bool rewarded) {
-        auto callback = std::move(pending);
-        pending = nullptr;
-        if (callback)
-            callback({shownSources.back(), rewarded});
-    }
-};
 
 class RVPlayerButtonTest : public ::testing::Test {
   protected:

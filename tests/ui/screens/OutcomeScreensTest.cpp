@@ -130,7 +130,7 @@ class GameWonScreenTest : public ScreensTest {
     ~GameWonScreenTest() override { RewardManager::SetRewardSystem(nullptr); }
 
     RewardSystem rewards;
-    std::shared_ptr<VideoAdsManager> ads;
+    std::shared_ptr<FakeAdsManager> ads;
     std::vector<int> bonuses;
     int nextLevel = 0;
 };

@@ -320,7 +320,7 @@ class ScreenLayoutTest : public LocalizedScreensTest,
         LocalizationHelper::Instance().SetCurrentLanguage(GetParam());
         UseFlight({{"LevelStars", true}});
         PlayerWith({{101, 9}, {102, 3}});
-        ads = std::make_shared<VideoAdsManager>();
+        ads = std::make_shared<FakeAdsManager>();
         AdsSystem::SetManager(ads);
         UIManager::LoadCoinsUI();
         WaitShown(SceneNames::UI_COINS);
@@ -358,7 +358,7 @@ class ScreenLayoutTest : public LocalizedScreensTest,
     }
 
     Fonts fonts;
-    std::shared_ptr<VideoAdsManager> ads;
+    std::shared_ptr<FakeAdsManager> ads;
 };
 
 TEST_P(ScreenLayoutTest, EveryScreenOfTheFlowFitsAndNothingOverlaps) {

@@ -15,6 +15,7 @@
 #include "remote/FlightHelper.h"
 #include "remote/config/ConfigSystem.h"
 #include "remote/config/EagerConfigSystem.h"
+#include "tests/ads/FakeAdsManager.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 #include "tests/remote/FlightReplyText.h"
 #include "tests/ui/UIFixture.h"
@@ -22,45 +23,6 @@
 #include "ui/flow/UIManager.h"
 
 namespace tovrin::test {
-
-/// An ads manager with rewarded videos only; a shown video waits for CloseVideo.
-class VideoAdsManager : public IAdsManager {
-  public:
-    bool available = true;
-    std::vector<std::string> shownSources;
-    RewardedVideoCallback pending;
-
-    bool IsBannerAdsEnabled() const override { return false; }
-    bool IsInterstitialAdsEnabled() const override { return false; }
-    bool IsRewardedVideoAdsEnabled() const override { return true; }
-    bool IsRewardedVideoAdsAvailable() const override { return available; }
-    void RefreshBannerAd(const std::string&, BannerAdPosition) override {}
-    void ShowBannerAd(const std::string&, BannerAdPosition) override {}
-    bool DestroyBannerAd() override { return false; }
-    void SetBannerAdVisible(bool) override {}
-    void SetBannerAdsEnabled(bool) override {}
-    void SetRewardedVideoAdsEnabled(bool) override {}
-    void ShowRewardedVideoAd(const std::string& source, RewardedVideoCallback callback) override {
-        shownSources.push_back(source);
-        pending = std::move(callback);
-    }
-    void OnGameComplete(bool) override {}
-    void SetInterstitialAdsEnabled(bool) override {}
-    bool IsInterstitialAvailable() override { return false; }
-    bool ShouldShowGameWinInterstitial() override { return false; }
-    bool ShouldShowGameLoseInterstitial() override { return false; }
-    void ShowInterstitialAd(const std::string&, InterstitialCallback callback) override {
-        callback();
-    }
-    void SetMultitaskInterstitialEnabled(bool) override {}
-
-    void CloseVideo(bool rewarded) {
-        auto callback = std::move(pending);
-        pending = nullptr;
-        if (callback)
-            callback({shownSources.back(), rewarded});
-    }
-};
 
 class ScreensTest : public progress_testing::PlayerProgressTest, public UIWorld {
   protected:
@@ -95,8 +57,8 @@ class ScreensTest : public progress_testing::PlayerProgressTest, public UIWorld 
         for (std::int32_t level : wonLevels) WinLevel(1, level, 0);
     }
 
-    std::shared_ptr<VideoAdsManager> UseVideoAds(bool available = true) {
-        auto ads = std::make_shared<VideoAdsManager>();
+    std::shared_ptr<FakeAdsManager> UseVideoAds(bool available = true) {
+        auto ads = std::make_shared<FakeAdsManager>();
         ads->available = available;
         AdsSystem::SetManager(ads);
         return ads;
