@@ -76,17 +76,22 @@ class ObservableBase {
     }
     static void NotifyObservers(T& observable) { ObservingSystem::NotifyObservers<T>(observable); }
 
-    /// Notifies a new T made with its parameterless constructor and disposes it afterwards,
-    /// also when an observer fails (the failure still propagates).
+    /// Notifies a new T made with its parameterless constructor and disposes it afterwards.
     static void NotifyObservers() {
         T observable;
+        NotifyAndDispose(observable);
+    }
+
+    /// Notifies every observer of `event`, then disposes it, also when an observer fails (the
+    /// failure still propagates). For events built by the one who raises them.
+    static void NotifyAndDispose(T& event) {
         try {
-            ObservingSystem::NotifyObservers<T>(observable);
+            ObservingSystem::NotifyObservers<T>(event);
         } catch (...) {
-            observable.Dispose();
+            event.Dispose();
             throw;
         }
-        observable.Dispose();
+        event.Dispose();
     }
 };
 

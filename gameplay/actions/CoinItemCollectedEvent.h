@@ -24,13 +24,7 @@ class CoinItemCollectedEvent : public ObservableBase<CoinItemCollectedEvent> {
         CoinItemCollectedEvent event;
         event.Sender = sender;
         event.StarReward = starReward;
-        try {
-            ObservingSystem::NotifyObservers<CoinItemCollectedEvent>(event);
-        } catch (...) {
-            event.Dispose();
-            throw;
-        }
-        event.Dispose();
+        NotifyAndDispose(event);
     }
 };
 

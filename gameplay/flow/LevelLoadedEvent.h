@@ -13,13 +13,7 @@ template <class Event>
 void NotifyWithLevel(LevelDefinition& levelData) {
     Event event;
     event.LevelData = &levelData;
-    try {
-        ObservingSystem::NotifyObservers<Event>(event);
-    } catch (...) {
-        event.Dispose();
-        throw;
-    }
-    event.Dispose();
+    Event::NotifyAndDispose(event);
 }
 }  // namespace flow_detail
 

@@ -38,13 +38,7 @@ class PlatformLandedEvent : public ObservableBase<PlatformLandedEvent> {
         event.IsGoal = type == PlatformType::Goal;
         event.SizeMark = sizeMark;
         event.Type = type;
-        try {
-            ObservingSystem::NotifyObservers<PlatformLandedEvent>(event);
-        } catch (...) {
-            event.Dispose();
-            throw;
-        }
-        event.Dispose();
+        NotifyAndDispose(event);
     }
 };
 

@@ -25,13 +25,7 @@ class CoinValueChangedEvent : public ObservableBase<CoinValueChangedEvent> {
         event.Source = source;
         event.FromAmount = fromAmount;
         event.ToAmount = toAmount;
-        try {
-            ObservingSystem::NotifyObservers<CoinValueChangedEvent>(event);
-        } catch (...) {
-            event.Dispose();
-            throw;
-        }
-        event.Dispose();
+        NotifyAndDispose(event);
     }
 };
 

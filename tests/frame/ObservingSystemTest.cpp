@@ -96,5 +96,18 @@ TEST_F(ObservingSystemTest, NotifyWithoutArgumentsDisposesTheEventEvenWhenAnObse
     EXPECT_FALSE(laterCalled);
 }
 
+TEST_F(ObservingSystemTest, ABuiltEventIsDisposedOnlyAfterEveryObserverSawIt) {
+    DisposableEvent::disposed = 0;
+    std::vector<int> disposedWhenSeen;
+    for (int i = 0; i < 2; ++i) {
+        DisposableEvent::AddObserver(ObserverAction<DisposableEvent>(
+            [&](DisposableEvent&) { disposedWhenSeen.push_back(DisposableEvent::disposed); }));
+    }
+    DisposableEvent event;
+    DisposableEvent::NotifyAndDispose(event);
+    EXPECT_EQ(disposedWhenSeen, (std::vector<int>{0, 0}));
+    EXPECT_EQ(DisposableEvent::disposed, 1);
+}
+
 }  // namespace
 }  // namespace tovrin
