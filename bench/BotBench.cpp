@@ -31,10 +31,10 @@ namespace {
 class HeadlessGame {
   public:
     HeadlessGame() {
-        engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
-                                      engine::RenderTarget::kDefaultHeight);
         LevelLaunchRequest::Clear();
         engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{});
+        engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
+                                      engine::RenderTarget::kDefaultHeight);
         RegisterGameScenes(engine_->sceneRegistry());
         RegisterStartHooks(*engine_);
     }

@@ -37,7 +37,6 @@ void BM_ShowcaseFrameSoftware540x960(benchmark::State& state) {
     state.counters["sprites"] = renderer.stats().spritesDrawn;
     state.counters["ui"] = renderer.stats().uiGraphicsDrawn;
     state.counters["drawCalls"] = renderer.stats().drawCalls;
-    engine::Screen::Reset();
 }
 BENCHMARK(BM_ShowcaseFrameSoftware540x960)->Unit(benchmark::kMillisecond);
 

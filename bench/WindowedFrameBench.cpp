@@ -154,7 +154,6 @@ void BM_WindowedLevelFrame(benchmark::State& state, const char* driver) {
         }
     }
     window.reset();
-    engine::Screen::Reset();
     const double median = Percentile(times.frame, 0.5), p99 = Percentile(times.frame, 0.99);
     const double drawMedian = Percentile(times.draw, 0.5), drawP99 = Percentile(times.draw, 0.99);
     state.counters["median_ms"] = median;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/storage/PreferenceStore.h"
 #include "frame/EventCenter.h"
@@ -24,20 +25,23 @@ struct FirstFrameSingleton {
     std::function<void()> create;
 };
 
-struct FlightState {
-    std::function<std::unique_ptr<IFlightDownloader>()> factory;
+}  // namespace
+
+/// The context's part of an engine's run: the live context, the Flight-table object and its
+/// factory, the first-frame creators and the first-launch flag.
+struct GlobalContext::RunState {
+    engine::Ref<GlobalContext> instance;
+    std::function<std::unique_ptr<IFlightDownloader>()> flightFactory;
     std::unique_ptr<IFlightDownloader> flight;
+    std::vector<FirstFrameSingleton> creators;
+    bool isFirstLaunch = false;
 };
 
-FlightState& Flights() {
-    static FlightState state;
-    return state;
+GlobalContext::RunState& GlobalContext::State() {
+    return engine::CurrentExtension<RunState>();
 }
 
-std::vector<FirstFrameSingleton>& FirstFrameSingletons() {
-    static std::vector<FirstFrameSingleton> creators;
-    return creators;
-}
+namespace {
 
 /// One failing service must not keep the others (and the ready event) from starting.
 void CreateServiceSingleton(const FirstFrameSingleton& creator) {
@@ -56,11 +60,17 @@ void GlobalContext::OnBeforeSceneLoadRuntimeMethod() {
     engine::GameObject::Create(OBJECT_NAME).AddComponent<GlobalContext>();
 }
 
+GlobalContext* GlobalContext::Instance() {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    const RunState* state = engine ? engine->FindExtension<RunState>() : nullptr;
+    return state ? state->instance.Get() : nullptr;
+}
+
 IFlightDownloader& GlobalContext::Flight() {
-    FlightState& state = Flights();
+    RunState& state = State();
     if (!state.flight) {
-        if (state.factory)
-            state.flight = state.factory();
+        if (state.flightFactory)
+            state.flight = state.flightFactory();
         if (!state.flight)
             state.flight = std::make_unique<NoFlightDownloader>();
     }
@@ -68,8 +78,8 @@ IFlightDownloader& GlobalContext::Flight() {
 }
 
 void GlobalContext::SetFlightFactory(std::function<std::unique_ptr<IFlightDownloader>()> factory) {
-    Flights().factory = std::move(factory);
-    Flights().flight.reset();
+    State().flightFactory = std::move(factory);
+    State().flight.reset();
 }
 
 bool GlobalContext::IsFirstLaunch() {
@@ -79,14 +89,14 @@ bool GlobalContext::IsFirstLaunch() {
         // Written now rather than at quit, so a crash in the first run does not make the
         // next run a first launch again.
         preferences.Save();
-        isFirstLaunch = true;
+        State().isFirstLaunch = true;
     }
-    return isFirstLaunch;
+    return State().isFirstLaunch;
 }
 
 void GlobalContext::AddFirstFrameSingleton(int order, std::string name,
                                            std::function<void()> create) {
-    std::vector<FirstFrameSingleton>& creators = FirstFrameSingletons();
+    std::vector<FirstFrameSingleton>& creators = State().creators;
     const auto position = std::upper_bound(
         creators.begin(), creators.end(), order,
         [](int value, const FirstFrameSingleton& creator) { return value < creator.order; });
@@ -95,12 +105,13 @@ void GlobalContext::AddFirstFrameSingleton(int order, std::string name,
 
 void GlobalContext::Awake() {
     engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
-    if (instance_ && instance_.Get() != this) {
+    engine::Ref<GlobalContext>& instance = State().instance;
+    if (instance && instance.Get() != this) {
         duplicate_ = true;
         engine::DestroyImmediate(gameObject());
         return;
     }
-    instance_ = this;
+    instance = this;
     engine::DontDestroyOnLoad(gameObject());
     ReceiverAnchor_ = engine::GameObject::Create(RECEIVER_NAME, transform());
     Flight().StartDownload(IFlightDownloader::DEFAULT_FLIGHT_NUMBER);
@@ -114,7 +125,7 @@ void GlobalContext::Start() {
 
 engine::Routine GlobalContext::FirstFrameRoutine() {
     // A copy: a creator may register further creators without disturbing this walk.
-    const std::vector<FirstFrameSingleton> creators = FirstFrameSingletons();
+    const std::vector<FirstFrameSingleton> creators = State().creators;
     for (const FirstFrameSingleton& creator : creators) CreateServiceSingleton(creator);
     co_await engine::NextFrame{};
     EventCenter::PostEvent<OnGlobalContextReadyEvent>();
@@ -122,13 +133,6 @@ engine::Routine GlobalContext::FirstFrameRoutine() {
 
 void GlobalContext::OnApplicationPause(bool paused) {
     EventCenter::PostEvent(AppPauseEvent(paused));
-}
-
-void GlobalContext::ResetForTests() {
-    instance_.Reset();
-    Flights() = {};
-    FirstFrameSingletons().clear();
-    isFirstLaunch = false;
 }
 
 }  // namespace tovrin

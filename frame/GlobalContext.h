@@ -5,7 +5,8 @@
 // once), creates the receiver child "RIZozezodarReceiver" for native-side callbacks and starts
 // the Flight download of the default flight. On its first frame it creates the service-layer
 // singletons registered with AddFirstFrameSingleton (in their order), waits one frame and posts
-// OnGlobalContextReadyEvent (once per process). Pause and resume post AppPauseEvent.
+// OnGlobalContextReadyEvent (once per run). Pause and resume post AppPauseEvent. Its state
+// (the instance, the Flight object, the creators) belongs to the engine it runs in.
 
 #include <functional>
 #include <memory>
@@ -30,14 +31,14 @@ class GlobalContext : public BehaviorBase {
     /// The engine's before-first-scene hook: creates "Global Context" with a GlobalContext.
     static void OnBeforeSceneLoadRuntimeMethod();
 
-    /// The live context, or nullptr.
-    static GlobalContext* Instance() { return instance_.Get(); }
+    /// The live engine's context, or nullptr.
+    static GlobalContext* Instance();
     /// The Flight-table object, created on first use by the installed factory.
     static IFlightDownloader& Flight();
     /// The environment asset, loaded on first use from the built-in resources.
     static const EnvironmentVariables& Environment() { return EnvironmentVariables::Current(); }
-    /// True throughout the process that first stored the first-launch key in the preference
-    /// store, false in every later process.
+    /// True throughout the run (engine) that first stored the first-launch key in the
+    /// preference store, false in every later run.
     static bool IsFirstLaunch();
 
     /// Installs the factory of the Flight-table object (the remote layer, at start-up). Drops
@@ -55,17 +56,13 @@ class GlobalContext : public BehaviorBase {
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
-    /// Forgets the process-wide state (instance, Flight object and factory, first-launch flag,
-    /// first-frame creators). Tests only.
-    static void ResetForTests();
-
   private:
+    struct RunState;
+    static RunState& State();
     engine::Routine FirstFrameRoutine();
 
-    static inline engine::Ref<GlobalContext> instance_;
     engine::Ref<engine::GameObject> ReceiverAnchor_;
     bool duplicate_ = false;
-    static inline bool isFirstLaunch = false;
 };
 
 }  // namespace tovrin

@@ -121,8 +121,8 @@ int App::Run(const std::vector<std::string>& args) {
         PrintUsage(out_);
         return 0;
     }
-    if (options->dataDir)
-        engine::DataPaths::SetPersistentDataPath(*options->dataDir);
+    // Every run chooses its folder, so a run after one with --data-dir does not inherit it.
+    engine::DataPaths::SetPersistentDataPath(options->dataDir.value_or(std::filesystem::path()));
     return RunGame(*options);
 }
 
@@ -149,9 +149,6 @@ int App::RunGame(const AppOptions& options) {
             return 1;
         }
     }
-    // Cameras and canvases see the window's logical size, with or without a window.
-    engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
-                                  engine::RenderTarget::kDefaultHeight);
     engine::RenderTarget* target = window ? &window->target() : offscreen.get();
     stopRequested = 0;
     std::signal(SIGINT, RequestStop);
@@ -162,6 +159,10 @@ int App::RunGame(const AppOptions& options) {
     bool screenshotsSaved = true;
     {
         engine::Engine engine(SettingsFor(options));
+        // Cameras and canvases see the window's logical size, with or without a window.
+        engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
+                                      engine::RenderTarget::kDefaultHeight);
+        gameplay.OnEngineCreated();
         RunRecorder recorder;
         // Which screens are up and where their buttons are, for scripts that drive the UI.
         UIScreenReport screens;

@@ -61,13 +61,16 @@ bool GameplayRun::Prepare(std::ostream& err) {
             return false;
         }
     }
+    return true;
+}
+
+void GameplayRun::OnEngineCreated() {
     RunStatistics::Reset();
     LevelLaunchRequest::Clear();
     if (options_.levelID)
         LevelLaunchRequest::RequestLevel(*options_.levelID);
     if (options_.levelCode)
         LevelLaunchRequest::RequestLevelCode(*options_.levelCode);
-    return true;
 }
 
 void GameplayRun::OnEngineStarted() {

@@ -19,9 +19,11 @@ class GameplayRun {
     GameplayRun(const GameplayRun&) = delete;
     GameplayRun& operator=(const GameplayRun&) = delete;
 
-    /// Before the engine exists: reads the replay file and queues the level request. False,
-    /// with a message on `err`, when the replay does not read.
+    /// Before the engine exists: reads the replay file. False, with a message on `err`, when
+    /// the replay does not read.
     bool Prepare(std::ostream& err);
+    /// Right after the Engine is made, before its Start: queues the level request.
+    void OnEngineCreated();
     /// Right after Engine::Start: adds the summary keys, starts the replay and the recording.
     void OnEngineStarted();
     /// After the last frame, with the engine alive: writes the recording. False, with a

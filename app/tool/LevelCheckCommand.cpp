@@ -127,14 +127,14 @@ Verdict PlayWithBot(const std::string& code) {
     engine::DataPaths::SetPersistentDataPath(data.path());
     ServerOverrides::SetGameServicesHost(kOfflineHost);
     ServerOverrides::SetLogServerHost(kOfflineHost);
-    engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
-                                  engine::RenderTarget::kDefaultHeight);
     LevelLaunchRequest::Clear();
     LevelLaunchRequest::RequestLevelCode(code);
     Verdict verdict;
     engine::LogCapture log;
     {
         engine::Engine engine(engine::EngineSettings{});
+        engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
+                                      engine::RenderTarget::kDefaultHeight);
         RegisterGameScenes(engine.sceneRegistry());
         RegisterStartHooks(engine);
         autoplay::AutoplayOptions options;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClipLibrary.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -7,9 +8,17 @@ namespace engine {
 AudioClipLibrary::AudioClipLibrary() = default;
 AudioClipLibrary::~AudioClipLibrary() = default;
 
+namespace {
+
+/// The engine's library.
+struct EngineClips {
+    AudioClipLibrary library;
+};
+
+}  // namespace
+
 AudioClipLibrary& AudioClipLibrary::Global() {
-    static AudioClipLibrary library;
-    return library;
+    return CurrentExtension<EngineClips>().library;
 }
 
 bool AudioClipLibrary::Register(AudioClip clip) {

@@ -23,8 +23,8 @@ class AudioClipLibrary {
     AudioClipLibrary(const AudioClipLibrary&) = delete;
     AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
 
-    /// The process-wide library that audio sources play from. It starts empty: the game
-    /// registers its sounds into it while it sets up its engine.
+    /// The live Engine's library that audio sources play from; it goes with the Engine. It
+    /// starts empty: the game registers its sounds into it while it sets up its engine.
     static AudioClipLibrary& Global();
 
     /// Adds or replaces a clip; an empty id is refused (false, error line).

@@ -12,10 +12,8 @@
 
 namespace engine::detail {
 
-namespace {
-AudioVoices* g_existing = nullptr;  // the one live Engine's voices
-}
-
+// The mixer is opened once per process (SDL has one audio device); its chunks are made from
+// clip ids, which name the same sound in every engine.
 AudioDevice& AudioDevice::Get() {
     static AudioDevice device;
     return device;
@@ -36,19 +34,17 @@ Mix_Chunk* AudioDevice::Chunk(const std::string& clip) {
     return chunk;
 }
 
-AudioVoices::AudioVoices(Engine& engine) : engine_(&engine) {
-    g_existing = this;
+AudioVoices::AudioVoices(Engine& engine) {
     engine.AddFrameHook(FrameStage::EarlyUpdate, [this] { Advance(Time::unscaledDeltaTime()); });
 }
 
 AudioVoices::~AudioVoices() {
     DetachChannels();
-    if (g_existing == this)
-        g_existing = nullptr;
 }
 
 AudioVoices* AudioVoices::Existing() {
-    return g_existing && g_existing->engine_ == Engine::CurrentOrNull() ? g_existing : nullptr;
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindExtension<AudioVoices>() : nullptr;
 }
 
 AudioVoices* AudioVoices::Current() {

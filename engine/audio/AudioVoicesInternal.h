@@ -58,7 +58,6 @@ class AudioVoices {
     void End(Voice& voice);
     void ApplyVolume(const Voice& voice) const;
 
-    Engine* engine_;
     std::vector<Voice> voices_;
 };
 

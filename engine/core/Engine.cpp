@@ -75,7 +75,13 @@ Engine::Engine(EngineSettings settings) {
 Engine::~Engine() {
     impl_->TearDown();
     // Extensions go after every object, newest first.
-    while (!impl_->extensions.empty()) impl_->extensions.pop_back();
+    // An extension's destructor may reach for another one (even make a fresh one), so each is
+    // taken out of the list before it goes.
+    while (!impl_->extensions.empty()) {
+        std::shared_ptr<void> last = std::move(impl_->extensions.back().second);
+        impl_->extensions.pop_back();
+        last.reset();
+    }
     currentEngine = nullptr;
 }
 
@@ -126,11 +132,9 @@ void Engine::Step() {
     auto& t = m.time;
     double frame = m.settings.frameTime;
     if (m.settings.realTime) {
-        using Clock = std::chrono::steady_clock;
-        static thread_local Clock::time_point last = Clock::now();
-        auto now = Clock::now();
-        frame = std::chrono::duration<double>(now - last).count();
-        last = now;
+        const auto now = std::chrono::steady_clock::now();
+        frame = std::chrono::duration<double>(now - m.lastRealTimeFrame.value_or(now)).count();
+        m.lastRealTimeFrame = now;
     }
     t.unscaledDeltaTime = frame;
     t.unscaledTime += frame;
@@ -269,7 +273,7 @@ void Engine::SetTargetFrameRate(int fps) {
     impl_->targetFrameRate = fps;
 }
 
-void* Engine::FindExtension(std::type_index type) const {
+void* Engine::FindExtensionOf(std::type_index type) const {
     for (auto& [t, ext] : impl_->extensions) {
         if (t == type)
             return ext.get();

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -106,17 +107,28 @@ class Engine {
     int targetFrameRate() const;
     void SetTargetFrameRate(int fps);
 
-    /// Per-engine state of another module (a physics world, the asset catalogue's queue, ...),
-    /// created on first use with `T(Engine&)` and destroyed with the Engine after every
-    /// object is gone (in reverse order of creation).
+    /// Per-engine state of another module (a physics world, the asset catalogue's queue, a
+    /// game service's records, ...), created on first use with `T(Engine&)` (or `T()` when T
+    /// has no such constructor) and destroyed with the Engine after every object is gone (in
+    /// reverse order of creation). This is where run state lives instead of a static, so a
+    /// second Engine starts clean.
     template <class T>
     T& Extension() {
-        if (void* found = FindExtension(typeid(T)))
+        if (void* found = FindExtensionOf(typeid(T)))
             return *static_cast<T*>(found);
-        auto made = std::make_shared<T>(*this);
+        std::shared_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            made = std::make_shared<T>(*this);
+        else
+            made = std::make_shared<T>();
         T& result = *made;
         AddExtension(typeid(T), std::move(made));
         return result;
+    }
+    /// The extension T when it has been made, else nullptr (never makes one).
+    template <class T>
+    T* FindExtension() const {
+        return static_cast<T*>(FindExtensionOf(typeid(T)));
     }
 
     struct Impl;
@@ -124,11 +136,18 @@ class Engine {
     Impl& impl() { return *impl_; }
 
   private:
-    void* FindExtension(std::type_index type) const;
+    void* FindExtensionOf(std::type_index type) const;
     void AddExtension(std::type_index type, std::shared_ptr<void> extension);
 
     std::unique_ptr<Impl> impl_;
 };
+
+/// The live Engine's extension T (see Engine::Extension); throws std::logic_error when no
+/// Engine is alive. The usual way a module's static front reaches its per-engine state.
+template <class T>
+T& CurrentExtension() {
+    return Engine::Current().Extension<T>();
+}
 
 /// A static "before the first scene loads" hook (runs in every Engine::Start):
 ///   static engine::BeforeFirstSceneLoadRegistration hook{&GlobalContext::OnBeforeSceneLoad};

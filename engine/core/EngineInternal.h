@@ -2,9 +2,11 @@
 // Internal to engine/core: the Engine's state and the access paths the core's sources use
 // to reach private members of objects. Not for use outside engine/core.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -196,6 +198,8 @@ struct Engine::Impl {
     bool focused = true;
     bool quitRequested = false;
     int targetFrameRate = -1;
+    /// When the last real-time frame began (empty before the first one).
+    std::optional<std::chrono::steady_clock::time_point> lastRealTimeFrame;
 
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions;
 

@@ -12,8 +12,7 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState state;
-    return state;
+    return CurrentExtension<ApplicationState>();
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ struct BridgeState {
 };
 
 BridgeState& State() {
-    static BridgeState state;
-    return state;
+    return CurrentExtension<BridgeState>();
 }
 
 std::string CallName(std::string_view className, std::string_view method) {
@@ -85,10 +84,6 @@ void NativeBridge::UnregisterClass(std::string_view className) {
 
 bool NativeBridge::HasClass(std::string_view className) {
     return State().classes.find(className) != State().classes.end();
-}
-
-void NativeBridge::Reset() {
-    State() = BridgeState{};
 }
 
 NativeCallResult NativeBridge::CallStatic(std::string_view className, std::string_view method,

@@ -93,8 +93,6 @@ class NativeBridge {
     static void RegisterClass(std::string className, NativeClassHandler handler);
     static void UnregisterClass(std::string_view className);
     static bool HasClass(std::string_view className);
-    /// Removes every class, the queued messages and the sender (for tests).
-    static void Reset();
 
     /// Calls a static method. A handler may register or unregister classes and call the
     /// bridge again while it runs.

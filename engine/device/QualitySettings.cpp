@@ -1,11 +1,16 @@
 #include "engine/device/QualitySettings.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
+struct QualityState {
+    int level = static_cast<int>(QualitySettings::names().size()) - 1;
+};
+
 int& CurrentLevel() {
-    static int level = static_cast<int>(QualitySettings::names().size()) - 1;
-    return level;
+    return CurrentExtension<QualityState>().level;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/device/Screen.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
@@ -11,8 +13,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
-    return state;
+    return CurrentExtension<ScreenState>();
 }
 
 }  // namespace
@@ -48,10 +49,6 @@ int Screen::sleepTimeout() {
 
 void Screen::SetSleepTimeout(int seconds) {
     State().sleepTimeout = seconds;
-}
-
-void Screen::Reset() {
-    State() = ScreenState{};
 }
 
 }  // namespace engine

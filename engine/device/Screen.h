@@ -32,9 +32,6 @@ class Screen {
     /// (the default). The desktop only records the value.
     static int sleepTimeout();
     static void SetSleepTimeout(int seconds);
-
-    /// Back to the stand-in values (for tests).
-    static void Reset();
 };
 
 }  // namespace engine

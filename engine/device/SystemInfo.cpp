@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Hex.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -64,13 +65,18 @@ std::string NewDeviceIdentifier() {
     return id;
 }
 
+/// The identifier read or made for this engine's data folder.
+struct DeviceIdentifier {
+    std::optional<std::string> id;
+};
+
 std::optional<std::string>& CachedDeviceIdentifier() {
-    static std::optional<std::string> id;
-    return id;
+    return CurrentExtension<DeviceIdentifier>().id;
 }
 
 }  // namespace
 
+// The machine's model and system do not change while the process runs: read once.
 std::string SystemInfo::deviceModel() {
     static const std::string model = [] {
         std::string product = ReadTrimmed("/sys/class/dmi/id/product_name");
@@ -141,10 +147,6 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     }
     cached = id;
     return id;
-}
-
-void SystemInfo::ResetDeviceIdentifierCache() {
-    CachedDeviceIdentifier().reset();
 }
 
 }  // namespace engine

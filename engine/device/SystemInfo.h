@@ -31,12 +31,8 @@ class SystemInfo {
 
     /// 32 lower-case hexadecimal digits, made from the system's random source the first time
     /// and kept in the data folder ("device-id"), so every later run gives the same text. A
-    /// file that does not hold such an identifier is replaced. Cached for the process.
+    /// file that does not hold such an identifier is replaced. Cached for the live Engine.
     static std::string deviceUniqueIdentifier();
-
-    /// Forgets the cached identifier so the next call reads the data folder again (for tests
-    /// that switch data folders).
-    static void ResetDeviceIdentifierCache();
 
     /// The identifier's file name in the data folder.
     static constexpr const char* kDeviceIdFileName = "device-id";

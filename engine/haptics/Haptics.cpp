@@ -46,8 +46,7 @@ struct HapticsState {
 };
 
 HapticsState& State() {
-    static HapticsState state;
-    return state;
+    return CurrentExtension<HapticsState>();
 }
 
 std::int64_t CurrentFrame() {

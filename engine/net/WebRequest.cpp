@@ -46,9 +46,12 @@ struct EnginePollLink {
     EnginePollLink& operator=(const EnginePollLink&) = delete;
 };
 
-// Linked in with the first use of web requests.
-const EngineModuleRegistration pollInEveryEngine{
-    [](Engine& engine) { engine.Extension<EnginePollLink>(); }};
+// Linked in with the first use of web requests. The pump comes first, so it outlives the link
+// that aborts its requests.
+const EngineModuleRegistration pollInEveryEngine{[](Engine& engine) {
+    engine.Extension<WebRequestPump>();
+    engine.Extension<EnginePollLink>();
+}};
 
 }  // namespace
 
@@ -182,7 +185,8 @@ void WebRequest::Abort() {
     std::shared_ptr<WebRequest> keepAlive = shared_from_this();  // the pump may hold the last
     callback_ = nullptr;
     if (transfer_ && transfer_->easy != nullptr) {
-        WebRequestPump::Instance().Remove(transfer_->easy);
+        if (WebRequestPump* pump = WebRequestPump::Existing())
+            pump->Remove(transfer_->easy);
     }
     Fail(WebRequestResult::ConnectionError, CURLE_ABORTED_BY_CALLBACK, "Request aborted");
 }
@@ -234,11 +238,15 @@ bool WebRequest::PollUntilDone(const WebRequest& request, double maxSeconds) {
 }
 
 std::size_t WebRequest::InFlightCount() {
-    return WebRequestPump::Instance().InFlightCount();
+    const WebRequestPump* pump = WebRequestPump::Existing();
+    return pump ? pump->InFlightCount() : 0;
 }
 
 void WebRequest::AbortAll() {
-    for (const std::shared_ptr<WebRequest>& request : WebRequestPump::Instance().InFlight()) {
+    const WebRequestPump* pump = WebRequestPump::Existing();
+    if (!pump)
+        return;
+    for (const std::shared_ptr<WebRequest>& request : pump->InFlight()) {
         request->Abort();
     }
 }
@@ -246,8 +254,12 @@ void WebRequest::AbortAll() {
 // The pump.
 
 WebRequestPump& WebRequestPump::Instance() {
-    static WebRequestPump pump;
-    return pump;
+    return CurrentExtension<WebRequestPump>();
+}
+
+WebRequestPump* WebRequestPump::Existing() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindExtension<WebRequestPump>() : nullptr;
 }
 
 WebRequestPump::WebRequestPump() {

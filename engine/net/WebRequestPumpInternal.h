@@ -1,5 +1,5 @@
 #pragma once
-// Internal: the one libcurl multi handle that carries every WebRequest in flight, and the
+// Internal: the engine's libcurl multi handle that carries every WebRequest in flight, and the
 // owner of those requests until they complete.
 
 #include <curl/curl.h>
@@ -14,7 +14,10 @@ namespace engine {
 
 class WebRequestPump {
   public:
+    /// The live Engine's pump (made on first use); throws when no Engine is alive.
     static WebRequestPump& Instance();
+    /// The live Engine's pump, or nullptr when there is no Engine or it has none yet.
+    static WebRequestPump* Existing();
 
     WebRequestPump();
     ~WebRequestPump();

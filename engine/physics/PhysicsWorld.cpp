@@ -58,11 +58,7 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-// The world of the one live Engine (engines never overlap).
-static PhysicsWorld* g_existing = nullptr;
-
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), world_(b2Vec2(0.0f, -9.81f)) {
-    g_existing = this;
+PhysicsWorld::PhysicsWorld(Engine& engine) : world_(b2Vec2(0.0f, -9.81f)) {
     std::fill(std::begin(layerMasks_), std::end(layerMasks_), ~0u);
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
@@ -70,14 +66,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), world_(b2Vec2(0.0
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (g_existing == this)
-        g_existing = nullptr;
     world_.SetContactListener(nullptr);
     world_.SetContactFilter(nullptr);
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
-    return g_existing && g_existing->engine_ == Engine::CurrentOrNull() ? g_existing : nullptr;
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindExtension<PhysicsWorld>() : nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Current() {

@@ -126,7 +126,6 @@ class PhysicsWorld final : public b2ContactListener, public b2ContactFilter {
     void Dispatch();
     void Deliver(Pair& pair, int kind);
 
-    Engine* engine_;
     b2World world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider*> colliders_;

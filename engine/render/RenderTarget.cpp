@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/render/ImageFile.h"
@@ -11,7 +12,9 @@ namespace engine {
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height) {
-    Screen::SetResolution(width, height);
+    // The screen is the engine's; a target made before its engine tells it when attached.
+    if (Engine::CurrentOrNull())
+        Screen::SetResolution(width, height);
 }
 
 RenderTarget::~RenderTarget() {

@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/render/RenderSystemInternal.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,6 +54,7 @@ Renderer::~Renderer() {
 void Renderer::AttachTo(Engine& engine) {
     Detach();
     attached_ = &engine;
+    Screen::SetResolution(target_->width(), target_->height());
     hook_ = engine.AddFrameHook(FrameStage::Render, [this] {
         Render();
         target_->Present();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/SurfaceConvertInternal.h"
 #include "engine/storage/Resources.h"
@@ -29,9 +30,17 @@ Vector2 SpriteInfo::normalizedPivot() const {
 SpriteLibrary::SpriteLibrary() = default;
 SpriteLibrary::~SpriteLibrary() = default;
 
+namespace {
+
+/// The engine's library.
+struct EngineSprites {
+    SpriteLibrary library;
+};
+
+}  // namespace
+
 SpriteLibrary& SpriteLibrary::Global() {
-    static SpriteLibrary library;
-    return library;
+    return CurrentExtension<EngineSprites>().library;
 }
 
 namespace {

@@ -74,9 +74,9 @@ class SpriteLibrary {
     SpriteLibrary(const SpriteLibrary&) = delete;
     SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
-    /// The process-wide library the renderer and SpriteRenderer::bounds() read. It starts
-    /// empty: the game registers its sprites into it while it sets up its engine; registering
-    /// costs nothing until a sprite's pixels are asked for.
+    /// The live Engine's library, which the renderer and SpriteRenderer::bounds() read; it
+    /// goes with the Engine. It starts empty: the game registers its sprites into it while it
+    /// sets up its engine; registering costs nothing until a sprite's pixels are asked for.
     static SpriteLibrary& Global();
 
     /// Adds or replaces a sprite. False (and an error line) for an empty id, a painter sprite

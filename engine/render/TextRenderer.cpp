@@ -19,6 +19,8 @@ namespace engine {
 
 namespace {
 
+/// Font ids and their files under the assets folder: a name table for the whole process, like
+/// type names, never run state.
 std::map<std::string, std::string, std::less<>>& FontPaths() {
     static std::map<std::string, std::string, std::less<>> paths = {
         {"", "fonts/DejaVuSans-Bold.ttf"},

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folders chosen for this process (--data-dir, a test's temporary folder): where files
+// go, set before a run; no engine's run state lives here, so they stay out of the Engine.
 fs::path& DataPathOverride() {
     static fs::path folder;
     return folder;
@@ -54,7 +56,7 @@ void EnsureFolder(const fs::path& folder) {
         return;
     }
     fs::create_directories(folder, error);
-    static fs::path lastWarned;
+    static fs::path lastWarned;  // only keeps the log from repeating itself
     if (error && folder != lastWarned) {
         Log::Warning("Cannot create the data folder " + folder.string() + ": " + error.message());
         lastWarned = folder;

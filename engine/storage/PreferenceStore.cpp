@@ -21,21 +21,22 @@ bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b)
     return a == b;
 }
 
-std::optional<PreferenceStore>& InstanceSlot() {
-    static std::optional<PreferenceStore> instance;
-    return instance;
-}
-
-/// Saves the shared store when the Engine ends (after every object's OnApplicationQuit and
-/// OnDestroy, so what they stored is kept).
-struct SaveAtEngineEnd {
-    explicit SaveAtEngineEnd(Engine&) {}
-    ~SaveAtEngineEnd() { PreferenceStore::SaveInstanceIfLoaded(); }
+/// The engine's shared store. It is saved when the Engine ends (extensions go after every
+/// object's OnApplicationQuit and OnDestroy, so what they stored is kept).
+struct SharedStore {
+    std::optional<PreferenceStore> store;
+    SharedStore() = default;
+    SharedStore(const SharedStore&) = delete;
+    SharedStore& operator=(const SharedStore&) = delete;
+    ~SharedStore() {
+        if (store)
+            store->SaveIfLoaded();
+    }
 };
 
-// Linked in with the first use of the store.
-const EngineModuleRegistration saveAtEngineEnd{
-    [](Engine& engine) { engine.Extension<SaveAtEngineEnd>(); }};
+std::optional<PreferenceStore>& InstanceSlot() {
+    return CurrentExtension<SharedStore>().store;
+}
 
 }  // namespace
 
@@ -47,13 +48,17 @@ PreferenceStore& PreferenceStore::Instance() {
     return *slot;
 }
 
-void PreferenceStore::ResetInstance() {
-    InstanceSlot().reset();
+void PreferenceStore::SaveInstanceIfLoaded() {
+    Engine* engine = Engine::CurrentOrNull();
+    SharedStore* shared = engine ? engine->FindExtension<SharedStore>() : nullptr;
+    if (shared && shared->store) {
+        shared->store->SaveIfLoaded();
+    }
 }
 
-void PreferenceStore::SaveInstanceIfLoaded() {
-    if (InstanceSlot() && InstanceSlot()->loaded_) {
-        InstanceSlot()->Save();
+void PreferenceStore::SaveIfLoaded() {
+    if (loaded_) {
+        Save();
     }
 }
 

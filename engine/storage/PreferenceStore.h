@@ -27,16 +27,14 @@ class PreferenceStore {
     /// The file's name in the data folder.
     static constexpr std::string_view kFileName = "prefs.json";
 
-    /// The process-wide store, kept in DataPaths::PersistentDataPath() / kFileName (the folder
-    /// is looked up at the first access).
+    /// The live Engine's store, kept in DataPaths::PersistentDataPath() / kFileName (the folder
+    /// is looked up at the first access); saved when the Engine ends.
     static PreferenceStore& Instance();
 
-    /// Forgets the process-wide store's contents without saving them; the next access loads
-    /// again, from the data folder in force then. For tests and for switching data folders.
-    static void ResetInstance();
-
-    /// Saves the process-wide store if it was ever loaded (the engine's quit step).
+    /// Saves the engine's store if it was ever loaded.
     static void SaveInstanceIfLoaded();
+    /// Saves this store if it was ever loaded.
+    void SaveIfLoaded();
 
     /// A store kept in prefs.json in the data folder, looked up at the first access.
     PreferenceStore() = default;

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-EventSystem* g_current = nullptr;
-
 // Right after the input pass (order -100), before anything else of the frame.
 constexpr int kPointerHookOrder = -90;
 
@@ -42,7 +40,6 @@ struct EventSystem::Shared {
 EventSystem::EventSystem(Engine& engine)
     : shared_(std::make_shared<Shared>()), route_(InputControlPaths::kSpace) {
     shared_->owner = this;
-    g_current = this;
     pointer_ = MakeButton("UIPointer", InputControlPaths::kPointerPress);
     pointer_->started.Subscribe(
         [this](const InputActionCallbackContext&) { OnPress(InputSystem::pointerPosition()); });
@@ -60,8 +57,6 @@ EventSystem::EventSystem(Engine& engine)
 
 EventSystem::~EventSystem() {
     shared_->owner = nullptr;
-    if (g_current == this)
-        g_current = nullptr;
 }
 
 EventSystem& EventSystem::Current() {
@@ -69,7 +64,8 @@ EventSystem& EventSystem::Current() {
 }
 
 EventSystem* EventSystem::CurrentOrNull() {
-    return g_current;
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindExtension<EventSystem>() : nullptr;
 }
 
 void EventSystem::InstallRoute() {

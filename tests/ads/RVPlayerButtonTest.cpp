@@ -27,11 +27,11 @@ using ::testing::ElementsAre;
 class RVPlayerButtonTest : public ::testing::Test {
   protected:
     RVPlayerButtonTest() {
-        engine::Screen::SetResolution(1080, 1920);
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
         engineInstance = std::make_unique<engine::Engine>(settings);
+        engine::Screen::SetResolution(1080, 1920);
         AdsSystem::SetManager(nullptr);
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();
@@ -51,7 +51,6 @@ class RVPlayerButtonTest : public ::testing::Test {
     ~RVPlayerButtonTest() override {
         AdsSystem::SetManager(nullptr);
         engineInstance.reset();
-        engine::Screen::Reset();
     }
 
     void Show() {

@@ -29,17 +29,14 @@ class WindowPointerTest : public testing::Test {
   protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        engine::Screen::SetResolution(540, 960);
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
         engine_ = std::make_unique<engine::Engine>(settings);
+        engine::Screen::SetResolution(540, 960);
         engine::InputSystem::StartRecording();
     }
-    void TearDown() override {
-        engine_.reset();
-        engine::Screen::Reset();
-    }
+    void TearDown() override { engine_.reset(); }
 
     /// Opens a window, clicks it as SDL would report the click, and returns what was recorded.
     std::vector<engine::InputEventRecord> ClickIn(const WindowCase& c) {

@@ -39,11 +39,12 @@ class AudioSystemTest : public progress_testing::SaveStoreTest {
     AudioSystemTest() {
         SingletonMap::Clear();
         SaveDataHelper::ResetInstanceForTests();
-        UseGameSounds();
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
         engine_ = std::make_unique<engine::Engine>(settings);
+        UseGameSounds();
+        UseShortMusic();
     }
     ~AudioSystemTest() override {
         engine_.reset();

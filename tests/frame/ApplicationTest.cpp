@@ -73,15 +73,7 @@ TEST(ApplicationListenerDateTest, CurrentDateIsAValidCalendarDate) {
     EXPECT_TRUE(ApplicationListener::CurrentDate().ok());
 }
 
-class ApplicationContextTest : public testing::FrameTest {
-  protected:
-    ~ApplicationContextTest() override {
-        engine::Screen::Reset();
-        engine::QualitySettings::SetQualityLevel(
-            static_cast<int>(engine::QualitySettings::names().size()) - 1);
-        engine::Application::SetTargetFrameRate(-1);
-    }
-};
+class ApplicationContextTest : public testing::FrameTest {};
 
 TEST_F(ApplicationContextTest, TheFirstFrameAppliesSleepFrameRateAndQuality) {
     auto& context = engine::GameObject::Create("App").AddComponent<TovrinApplication>();

@@ -27,7 +27,6 @@ inline void ClearFrameRegistries() {
     ObservingSystem::Clear();
     SingletonMap::Clear();
     ServiceLocator::Default().Clear();
-    GlobalContext::ResetForTests();
 }
 
 class FrameTest : public ::testing::Test {

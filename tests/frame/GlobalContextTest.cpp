@@ -105,22 +105,19 @@ TEST_F(GlobalContextTest, PauseAndResumePostTheEngineFlag) {
 TEST(GlobalContextFirstLaunchTest, TrueThroughoutTheFirstRunAndFalseAfterARestart) {
     engine::TemporaryFolder data;
     engine::DataPaths::SetPersistentDataPath(data.path());
-    engine::PreferenceStore::ResetInstance();
-    GlobalContext::ResetForTests();
-
-    EXPECT_TRUE(GlobalContext::IsFirstLaunch());
-    EXPECT_TRUE(GlobalContext::IsFirstLaunch());
-    EXPECT_EQ(engine::PreferenceStore::Instance().GetInt(GlobalContext::FIRST_LAUNCH_KEY), 1);
-
-    // A new process: the store is read back from its file, the flag starts false.
-    engine::PreferenceStore::ResetInstance();
-    GlobalContext::ResetForTests();
-    EXPECT_FALSE(GlobalContext::IsFirstLaunch());
-    EXPECT_FALSE(GlobalContext::IsFirstLaunch());
-
-    engine::PreferenceStore::ResetInstance();
+    {
+        engine::Engine first;
+        EXPECT_TRUE(GlobalContext::IsFirstLaunch());
+        EXPECT_TRUE(GlobalContext::IsFirstLaunch());
+        EXPECT_EQ(engine::PreferenceStore::Instance().GetInt(GlobalContext::FIRST_LAUNCH_KEY), 1);
+    }
+    {
+        // A new run: the store is read back from its file, the flag starts false.
+        engine::Engine next;
+        EXPECT_FALSE(GlobalContext::IsFirstLaunch());
+        EXPECT_FALSE(GlobalContext::IsFirstLaunch());
+    }
     engine::DataPaths::SetPersistentDataPath({});
-    GlobalContext::ResetForTests();
 }
 
 }  // namespace

@@ -30,14 +30,12 @@ class SaveDataHelperTest : public SaveStoreTest {
   protected:
     SaveDataHelperTest() {
         SaveDataHelper::ResetInstanceForTests();
-        GlobalContext::ResetForTests();
         EventCenter::RegisterEvent<OnSaveFinishEvent>(EventCallbackWithData<OnSaveFinishEvent>(
             this, 1, [this](OnSaveFinishEvent& event) { events_.push_back(event); }));
     }
     ~SaveDataHelperTest() override {
         SaveDataHelper::ResetInstanceForTests();
         engine_.reset();
-        GlobalContext::ResetForTests();
         FileHelper::SetAlertPresenter({});
     }
 
@@ -320,7 +318,6 @@ TEST_F(SaveDataHelperTest, ASaveAfterTheContextWentAwayIsWrittenAtOnce) {
     SaveDataHelper& helper = SaveDataHelper::Instance();
     helper.SetInt("coins", 1);
     engine_.reset();  // the context and its routines are gone before the frame ran
-    GlobalContext::ResetForTests();
     helper.SetInt("coins", 2);
     ASSERT_EQ(events_.size(), 1u);
     EXPECT_EQ(events_[0].keyList, (std::vector<std::string>{"coins", "coins"}));

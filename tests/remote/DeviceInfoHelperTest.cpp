@@ -22,7 +22,6 @@ class DeviceInfoTest : public testing::RemoteEnvironmentTest {
     }
     void TearDown() override {
         ResetCaches();
-        engine::NativeBridge::Reset();
         RemoteEnvironmentTest::TearDown();
     }
     static void ResetCaches() {
@@ -81,7 +80,7 @@ TEST_F(DeviceInfoTest, AndroidRegionComesFromTheNativeHelperElseThePreference) {
     EXPECT_EQ(LocationSystem::GetCurrentLocation(), "nl");
 
     RunOn(Os::Android);
-    engine::NativeBridge::Reset();  // the native class is missing: the call fails
+    engine::NativeBridge::UnregisterClass(SystemInfoHelper::REGION_CLASS);  // the call fails
     engine::PreferenceStore::Instance().SetString(SystemInfoHelper::COUNTRY_CODE_KEY, "DE");
     EXPECT_EQ(SystemInfoHelper::GetRegion(), "DE");
 

@@ -337,13 +337,11 @@ TEST_F(FlightHelperTest, FlightNumberIsMinusOneInDebugBuilds) {
 
 TEST_F(FlightHelperTest, TheContextsStartUpDownloadReachesTheHelper) {
     server_.Answer(testing::kFlightPath, {200, kDownloaded});
-    engine_.reset();
-    GlobalContext::ResetForTests();
-    FlightHelper::InstallInGlobalContext();
     engine::EngineSettings settings;
     settings.runRegisteredStartHooks = false;
     settings.useRegisteredScenes = false;
-    engine_ = std::make_unique<engine::Engine>(settings);
+    StartEngine(settings);
+    FlightHelper::InstallInGlobalContext();
     engine_->Start();
     GlobalContext::OnBeforeSceneLoadRuntimeMethod();
     ASSERT_TRUE(RunUntil([] { return downloadedEvents == 1; }));

@@ -195,8 +195,7 @@ TEST_F(HttpRequestTest, FieldsThatAlreadyHoldThePublicKeyOrHashAreRefused) {
 
 TEST_F(HttpRequestTest, WithoutTheApplicationContextTheRequestIsDropped) {
     engine_.reset();
-    GlobalContext::ResetForTests();
-    engine_ = std::make_unique<engine::Engine>();
+    StartEngine();
     Reply reply;
     RequestParameters fields{{"appName", "x"}};
     HttpRequest::Request(server_.Url("/api"), fields, testing::TestEnvironment().android,

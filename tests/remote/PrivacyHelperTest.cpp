@@ -38,10 +38,9 @@ TEST_F(PrivacyHelperTest, OptingOutPostsTheEventOncePerCallAndIsStoredAtOnce) {
     EXPECT_EQ(optOutEvents, 2);
     EXPECT_TRUE(PrivacyHelper::Instance().IsOptOut());
 
-    // Saved without waiting for the engine's quit: a fresh store reads it back.
-    engine::PreferenceStore::ResetInstance();
-    EXPECT_TRUE(PrivacyHelper::Instance().IsOptOut());
-    EXPECT_EQ(engine::PreferenceStore::Instance().GetInt(PrivacyHelper::IS_OPT_OUT), 1);
+    // Saved without waiting for the engine's end: the file already holds it.
+    const engine::PreferenceStore file(dataFolder_.path() / engine::PreferenceStore::kFileName);
+    EXPECT_EQ(file.GetInt(PrivacyHelper::IS_OPT_OUT), 1);
 }
 
 TEST_F(PrivacyHelperTest, OptingBackInPostsNothing) {

@@ -37,8 +37,7 @@ class RemoteEngineTest : public RemoteEnvironmentTest {
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
-        engine_ = std::make_unique<engine::Engine>(settings);
-        engine_->Start();
+        StartEngine(settings).Start();
         GlobalContext::OnBeforeSceneLoadRuntimeMethod();
         engine_->Step();
     }
@@ -50,7 +49,6 @@ class RemoteEngineTest : public RemoteEnvironmentTest {
     }
 
     static void ResetProcessState() {
-        GlobalContext::ResetForTests();
         Quenlo::HttpRequest::SetTimeoutMillisecondsForTests(0);
         ServerOverrides::Clear();
         FlightHelper::ResetInstanceForTests();
@@ -81,7 +79,6 @@ class RemoteEngineTest : public RemoteEnvironmentTest {
 
     FakeGameServices server_;
     EnvironmentVariables environment_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace tovrin::testing

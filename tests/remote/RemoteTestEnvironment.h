@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/Engine.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceStore.h"
@@ -37,19 +40,17 @@ inline EnvironmentVariables TestEnvironment() {
     return environment;
 }
 
-/// Installs TestEnvironment() (or a given one), an editor runtime and a fresh data folder
-/// (preferences, device identifier); restores on teardown.
+/// Installs TestEnvironment() (or a given one), an editor runtime, a fresh data folder and an
+/// Engine on it (its preferences and device identifier); restores on teardown.
 class RemoteEnvironmentTest : public ::testing::Test {
   protected:
     void SetUp() override {
         UseEnvironment(TestEnvironment());
         engine::DataPaths::SetPersistentDataPath(dataFolder_.path());
-        engine::PreferenceStore::ResetInstance();
-        engine::SystemInfo::ResetDeviceIdentifierCache();
+        StartEngine();
     }
     void TearDown() override {
-        engine::PreferenceStore::ResetInstance();
-        engine::SystemInfo::ResetDeviceIdentifierCache();
+        engine_.reset();
         engine::DataPaths::SetPersistentDataPath({});
         EnvironmentVariables::SetRuntime(std::nullopt);
         EnvironmentVariables::ResetCurrent();
@@ -66,8 +67,16 @@ class RemoteEnvironmentTest : public ::testing::Test {
         EnvironmentVariables::SetRuntime(runtime);
     }
 
+    /// A fresh Engine; the one before goes first (with its preferences and device identifier).
+    engine::Engine& StartEngine(const engine::EngineSettings& settings = {}) {
+        engine_.reset();
+        engine_ = std::make_unique<engine::Engine>(settings);
+        return *engine_;
+    }
+
     engine::TemporaryFolder dataFolder_;
     QoDebugCapture log_;
+    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace tovrin::testing

@@ -43,8 +43,6 @@ inline GameRun PlayGame(const AutoplayOptions& options, std::int64_t maxFrames,
                         const std::optional<std::string>& levelCode = std::nullopt) {
     TemporaryFolder data("tovrin-bot");
     engine::DataPaths::SetPersistentDataPath(data.path());
-    engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
-                                  engine::RenderTarget::kDefaultHeight);
     LevelLaunchRequest::Clear();
     if (options.Scope == AutoplayScope::Level)
         LevelLaunchRequest::RequestLevel(options.LevelID);
@@ -54,6 +52,8 @@ inline GameRun PlayGame(const AutoplayOptions& options, std::int64_t maxFrames,
     {
         engine::EngineSettings settings;
         engine::Engine engine(settings);
+        engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
+                                      engine::RenderTarget::kDefaultHeight);
         RegisterGameScenes(engine.sceneRegistry());
         RegisterStartHooks(engine);
         AutoplayOptions bot = options;

@@ -42,11 +42,11 @@ class UIWorld {
   public:
     UIWorld() {
         ResetStatics();
-        engine::Screen::SetResolution(1080, 1920);
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
         engineInstance = std::make_unique<engine::Engine>(settings);
+        engine::Screen::SetResolution(1080, 1920);
         RegisterUIScenes(engineInstance->sceneRegistry());
         engine::GameObject& host = engine::GameObject::Create("AsyncOperations");
         auto& async = host.AddComponent<AsyncOperationSystem>();
@@ -56,7 +56,6 @@ class UIWorld {
     virtual ~UIWorld() {
         engineInstance.reset();
         ResetStatics();
-        engine::Screen::Reset();
     }
     UIWorld(const UIWorld&) = delete;
     UIWorld& operator=(const UIWorld&) = delete;

@@ -21,11 +21,11 @@ class AudioSourceTest : public ::testing::Test {
         AudioClip beep;
         beep.id = "test/beep";
         beep.samples.assign(AudioClip::kSampleRate / 2, 1000);
-        AudioClipLibrary::Global().Register(beep);
         EngineSettings s;
         s.useRegisteredScenes = false;
         s.runRegisteredStartHooks = false;
         engine = std::make_unique<Engine>(s);
+        AudioClipLibrary::Global().Register(beep);
     }
     AudioSource& MakeSource(AudioSourceDef def = {.clip = "test/beep"}) {
         return GameObject::Create("Speaker").AddComponent<AudioSource>(def);

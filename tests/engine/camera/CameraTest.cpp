@@ -20,7 +20,6 @@ class CameraTest : public ::testing::Test {
         s.runRegisteredStartHooks = false;
         return s;
     }
-    void TearDown() override { Screen::Reset(); }
     Camera& MakeCamera(const std::string& name, CameraDef def = {}) {
         return GameObject::Create(name).AddComponent<Camera>(def);
     }

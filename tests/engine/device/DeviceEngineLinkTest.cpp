@@ -55,7 +55,6 @@ TEST(DeviceEngineLinkTest, EveryEngineReseedsTheSharedRandomStreamFromItsSetting
 }
 
 TEST(DeviceEngineLinkTest, ANativeMessageReachesTheNamedObjectInTheNextFrame) {
-    NativeBridge::Reset();
     Engine engine(TestSettings());
     engine.Start();
     std::vector<std::string> received;
@@ -69,11 +68,11 @@ TEST(DeviceEngineLinkTest, ANativeMessageReachesTheNamedObjectInTheNextFrame) {
 }
 
 TEST(DeviceEngineLinkTest, MessagesStillQueuedWhenTheEngineEndsAreDropped) {
-    NativeBridge::Reset();
     {
         Engine engine(TestSettings());
         NativeBridge::PostMessage("Receiver", "OnShareScreenComplete", "{}");
     }
+    Engine next(TestSettings());
     EXPECT_EQ(NativeBridge::PendingMessageCount(), 0u);
 }
 

@@ -2,6 +2,7 @@
 // at start.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
@@ -9,7 +10,16 @@
 namespace engine {
 namespace {
 
-TEST(ApplicationTest, TheBuildFactsComeFromTheBuild) {
+/// The settings belong to an Engine: each test starts from a fresh one.
+class EngineSettingsTest : public ::testing::Test {
+  protected:
+    Engine engine;
+};
+using ApplicationTest = EngineSettingsTest;
+using ScreenTest = EngineSettingsTest;
+using QualitySettingsTest = EngineSettingsTest;
+
+TEST_F(ApplicationTest, TheBuildFactsComeFromTheBuild) {
     EXPECT_EQ(Application::version(), TOVRIN_VERSION);
     EXPECT_EQ(Application::identifier(), "games.tovrin.app");
 #ifdef TOVRIN_DEBUG_BUILD
@@ -19,23 +29,22 @@ TEST(ApplicationTest, TheBuildFactsComeFromTheBuild) {
 #endif
 }
 
-TEST(ApplicationTest, TheDesktopCountsAsTheEditorUntilAnotherPlatformIsSimulated) {
+TEST_F(ApplicationTest, TheDesktopCountsAsTheEditorUntilAnotherPlatformIsSimulated) {
     EXPECT_EQ(Application::platform(), RuntimePlatform::Desktop);
     EXPECT_TRUE(Application::isEditor());
     Application::SetPlatform(RuntimePlatform::Android);
     EXPECT_FALSE(Application::isEditor());
     EXPECT_TRUE(Application::isMobilePlatform());
-    Application::SetPlatform(RuntimePlatform::Desktop);
 }
 
-TEST(ApplicationTest, AnOverriddenVersionLastsUntilItIsCleared) {
+TEST_F(ApplicationTest, AnOverriddenVersionLastsUntilItIsCleared) {
     Application::SetVersion("2.0.0");
     EXPECT_EQ(Application::version(), "2.0.0");
     Application::SetVersion("");
     EXPECT_EQ(Application::version(), TOVRIN_VERSION);
 }
 
-TEST(ApplicationTest, ATargetFrameRateOfZeroOrBelowMeansUnlimited) {
+TEST_F(ApplicationTest, ATargetFrameRateOfZeroOrBelowMeansUnlimited) {
     const std::pair<int, int> cases[] = {{60, 60}, {30, 30}, {0, -1}, {-1, -1}, {-5, -1}};
     for (auto [set, expected] : cases) {
         SCOPED_TRACE(set);
@@ -44,8 +53,7 @@ TEST(ApplicationTest, ATargetFrameRateOfZeroOrBelowMeansUnlimited) {
     }
 }
 
-TEST(ScreenTest, TheRendererReportsTheSizeAndNonsenseValuesAreIgnored) {
-    Screen::Reset();
+TEST_F(ScreenTest, TheRendererReportsTheSizeAndNonsenseValuesAreIgnored) {
     EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
     EXPECT_EQ(Screen::height(), Screen::kDefaultHeight);
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
@@ -61,10 +69,9 @@ TEST(ScreenTest, TheRendererReportsTheSizeAndNonsenseValuesAreIgnored) {
     EXPECT_EQ(Screen::height(), 720);
     EXPECT_EQ(Screen::dpi(), 160.0f);
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::NeverSleep);
-    Screen::Reset();
 }
 
-TEST(QualitySettingsTest, LevelsAreSelectedByIndexWithinTheNamedList) {
+TEST_F(QualitySettingsTest, LevelsAreSelectedByIndexWithinTheNamedList) {
     EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Very Low", "Low", "Medium",
                                                                   "High", "Very High", "Ultra"}));
     EXPECT_EQ(QualitySettings::currentName(), "Ultra");
@@ -76,7 +83,6 @@ TEST(QualitySettingsTest, LevelsAreSelectedByIndexWithinTheNamedList) {
         QualitySettings::SetQualityLevel(outside);
         EXPECT_EQ(QualitySettings::GetQualityLevel(), 2) << outside;
     }
-    QualitySettings::SetQualityLevel(5);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,10 +15,8 @@ constexpr const char* kToast = "com.quenlo.vessenplugins.ToastUtility";
 
 class NativeBridgeTest : public ::testing::Test {
   protected:
-    void SetUp() override { NativeBridge::Reset(); }
-    void TearDown() override { NativeBridge::Reset(); }
-
     LogCapture log_;
+    Engine engine_;
 };
 
 TEST_F(NativeBridgeTest, ARegisteredClassGetsTheMethodAndArgumentsAndAnswers) {
@@ -190,6 +189,7 @@ TEST_F(NativeBridgeTest, AMessagePostedWhileDeliveringWaitsForTheNextFrame) {
 }
 
 TEST_F(NativeBridgeTest, WithoutASenderMessagesAreDroppedWithAWarningEach) {
+    NativeBridge::SetMessageSender(nullptr);
     NativeBridge::PostMessage("Receiver", "OnShareScreenComplete", "{}");
     NativeBridge::PostMessage("Receiver", "OnShareVideoComplete", "{}");
     EXPECT_EQ(NativeBridge::DeliverMessages(), 0);

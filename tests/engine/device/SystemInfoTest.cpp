@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
@@ -24,8 +25,7 @@ bool LooksLikeDeviceId(const std::string& id) {
 class SystemInfoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        DataPaths::SetPersistentDataPath(temp_.path());
-        SystemInfo::ResetDeviceIdentifierCache();
+        StartRun(temp_.path());
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             const char* value = getenv(name);
             savedLocale_.push_back(
@@ -36,13 +36,19 @@ class SystemInfoTest : public ::testing::Test {
         for (const auto& [name, value] : savedLocale_) {
             value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
         }
-        SystemInfo::ResetDeviceIdentifierCache();
-        DataPaths::SetPersistentDataPath({});
+    }
+
+    /// A fresh Engine on `folder`, as a new run of the game starts.
+    void StartRun(const fs::path& folder) {
+        engine_.reset();
+        engine_.emplace();
+        DataPaths::SetPersistentDataPath(folder);
     }
 
     fs::path IdFile() const { return temp_.path() / SystemInfo::kDeviceIdFileName; }
 
     TemporaryFolder temp_;
+    std::optional<Engine> engine_;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedLocale_;
 };
 
@@ -51,7 +57,7 @@ TEST_F(SystemInfoTest, TheDeviceIdentifierIsMadeOnceAndStaysTheSameInLaterRuns) 
     EXPECT_TRUE(LooksLikeDeviceId(first)) << first;
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), first);
 
-    SystemInfo::ResetDeviceIdentifierCache();  // as a new process would start
+    StartRun(temp_.path());
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), first);
     EXPECT_EQ(ReadFile(IdFile()), first + "\n");
 }
@@ -59,8 +65,7 @@ TEST_F(SystemInfoTest, TheDeviceIdentifierIsMadeOnceAndStaysTheSameInLaterRuns) 
 TEST_F(SystemInfoTest, AnotherDataFolderGetsAnotherIdentifier) {
     std::string first = SystemInfo::deviceUniqueIdentifier();
     TemporaryFolder other;
-    DataPaths::SetPersistentDataPath(other.path());
-    SystemInfo::ResetDeviceIdentifierCache();
+    StartRun(other.path());
     std::string second = SystemInfo::deviceUniqueIdentifier();
     EXPECT_TRUE(LooksLikeDeviceId(second)) << second;
     EXPECT_NE(second, first);
@@ -72,7 +77,7 @@ TEST_F(SystemInfoTest, AStoredFileThatHoldsNoIdentifierIsReplaced) {
           "0123456789abcdef0123456789abcdef0"}) {
         SCOPED_TRACE(content);
         ASSERT_TRUE(WriteFileAtomically(IdFile(), content));
-        SystemInfo::ResetDeviceIdentifierCache();
+        StartRun(temp_.path());
         std::string id = SystemInfo::deviceUniqueIdentifier();
         EXPECT_TRUE(LooksLikeDeviceId(id)) << id;
         EXPECT_EQ(ReadFile(IdFile()), id + "\n");
@@ -89,7 +94,7 @@ TEST_F(SystemInfoTest, AnIdentifierThatCannotBeStoredIsStillGivenWithAWarning) {
     LogCapture log;
     std::string id = SystemInfo::deviceUniqueIdentifier();
     EXPECT_TRUE(LooksLikeDeviceId(id)) << id;
-    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id) << "kept for the process";
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id) << "kept for the run";
     EXPECT_EQ(log.entries().size(), 1u);
 }
 

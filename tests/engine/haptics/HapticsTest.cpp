@@ -12,19 +12,17 @@ namespace {
 
 class HapticsTest : public ::testing::Test {
   protected:
-    void SetUp() override { Haptics::ClearRequests(); }
-    void TearDown() override {
-        Haptics::SetBackend(nullptr);
-        Haptics::ClearRequests();
+    static EngineSettings Settings() {
+        EngineSettings settings;
+        settings.useRegisteredScenes = false;
+        settings.runRegisteredStartHooks = false;
+        return settings;
     }
     LogCapture log;
+    Engine engine{Settings()};
 };
 
 TEST_F(HapticsTest, TheDesktopStandInRecordsEachVibrationWithItsFrame) {
-    EngineSettings settings;
-    settings.useRegisteredScenes = false;
-    settings.runRegisteredStartHooks = false;
-    Engine engine(settings);
     engine.RunFrames(3);
     Haptics::Vibrate(80);
     ASSERT_EQ(Haptics::requests().size(), 1u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -15,10 +17,16 @@ namespace {
 /// Generous: only a broken transfer comes near it.
 constexpr double kWaitSeconds = 10.0;
 
+EngineSettings TestSettings() {
+    EngineSettings settings;
+    settings.useRegisteredScenes = false;
+    settings.runRegisteredStartHooks = false;
+    return settings;
+}
+
+/// Requests go through the pump of an Engine (not stepped unless a test steps it).
 class WebRequestTest : public ::testing::Test {
   protected:
-    void TearDown() override { WebRequest::AbortAll(); }
-
     /// Sends, waits for completion and counts the callbacks.
     std::shared_ptr<WebRequest> SendAndWait(std::shared_ptr<WebRequest> request) {
         request->OnComplete([this](const WebRequest&) { ++callbacks_; });
@@ -29,6 +37,7 @@ class WebRequestTest : public ::testing::Test {
 
     testing::LoopbackServer server_;
     int callbacks_ = 0;
+    std::optional<Engine> engine_{std::in_place, TestSettings()};
 };
 
 TEST_F(WebRequestTest, AGetDeliversTheBodyAndTheStatusThroughTheCallback) {
@@ -257,16 +266,8 @@ TEST_F(WebRequestTest, WaitingForARequestThatWasNeverSentReturnsAtOnce) {
     EXPECT_FALSE(WebRequest::PollUntilDone(*request, kWaitSeconds));
 }
 
-EngineSettings TestSettings() {
-    EngineSettings settings;
-    settings.useRegisteredScenes = false;
-    settings.runRegisteredStartHooks = false;
-    return settings;
-}
-
 TEST_F(WebRequestTest, AnEnginePollsRequestsInItsFrames) {
-    Engine engine(TestSettings());
-    engine.Start();
+    engine_->Start();
     int frameOfReply = -1;
     int frame = 0;
     auto request = WebRequest::Post(server_.Url("/echo"), {{"a", "1"}});
@@ -275,7 +276,7 @@ TEST_F(WebRequestTest, AnEnginePollsRequestsInItsFrames) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
         ++frame;
-        engine.Step();
+        engine_->Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(request->result(), WebRequestResult::Success);
@@ -284,12 +285,10 @@ TEST_F(WebRequestTest, AnEnginePollsRequestsInItsFrames) {
 
 TEST_F(WebRequestTest, TheEnginesEndAbortsWhatIsStillInFlight) {
     auto request = WebRequest::Get(server_.Url("/slow"));
-    {
-        Engine engine(TestSettings());
-        request->OnComplete([this](const WebRequest&) { ++callbacks_; });
-        request->Send();
-        engine.Step();
-    }
+    request->OnComplete([this](const WebRequest&) { ++callbacks_; });
+    request->Send();
+    engine_->Step();
+    engine_.reset();
     EXPECT_TRUE(request->isDone());
     EXPECT_EQ(request->error(), "Request aborted");
     EXPECT_EQ(callbacks_, 0);

@@ -34,6 +34,7 @@ inline constexpr std::string_view kTestWhite = "test/white";
 class RenderTest : public ::testing::Test {
   protected:
     RenderTest() {
+        engine = std::make_unique<Engine>(Settings());
         SpriteLibrary::Global().Register({.id = std::string(kTestWhite),
                                           .width = 10,
                                           .height = 10,
@@ -41,7 +42,6 @@ class RenderTest : public ::testing::Test {
                                           .paint = [](PixelBuffer& px) {
                                               px.Fill({255, 255, 255, 255});
                                           }});
-        engine = std::make_unique<Engine>(Settings());
         target = OffscreenTarget::Create();
         renderer = std::make_unique<Renderer>(*target);
     }
@@ -49,7 +49,6 @@ class RenderTest : public ::testing::Test {
         renderer.reset();
         target.reset();
         engine.reset();
-        Screen::Reset();
     }
     static EngineSettings Settings() {
         EngineSettings s;

@@ -25,6 +25,10 @@ namespace {
 class SpriteBoundsTest : public ::testing::Test {
   protected:
     SpriteBoundsTest() {
+        EngineSettings s;
+        s.useRegisteredScenes = false;
+        s.runRegisteredStartHooks = false;
+        engine = std::make_unique<Engine>(s);
         SpriteLibrary::Global().Register({.id = "test/bounds",
                                           .width = 200,
                                           .height = 100,
@@ -32,10 +36,6 @@ class SpriteBoundsTest : public ::testing::Test {
                                           .paint = [](PixelBuffer& px) {
                                               px.Fill({0, 0, 0, 255});
                                           }});
-        EngineSettings s;
-        s.useRegisteredScenes = false;
-        s.runRegisteredStartHooks = false;
-        engine = std::make_unique<Engine>(s);
     }
     SpriteRenderer& Make(Vector3 position, SpriteRendererDef def = {.sprite = "test/bounds"}) {
         GameObject& object = GameObject::Create(GameObjectDef{.localPosition = position});

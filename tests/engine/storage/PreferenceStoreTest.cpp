@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -253,17 +254,24 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheValuesAndTheNextSaveWritesThem) {
     EXPECT_EQ(PreferenceStore(File()).GetInt("score"), 5);
 }
 
-/// The process-wide store, pointed at a temporary data folder.
+/// The engine's store, on a temporary data folder.
 class PreferenceStoreInstanceTest : public PreferenceStoreTest {
   protected:
     void SetUp() override {
         DataPaths::SetPersistentDataPath(temp_.path());
-        PreferenceStore::ResetInstance();
+        engine_ = std::make_unique<Engine>(Settings());
     }
     void TearDown() override {
-        PreferenceStore::ResetInstance();
+        engine_.reset();
         DataPaths::SetPersistentDataPath({});
     }
+    static EngineSettings Settings() {
+        EngineSettings settings;
+        settings.useRegisteredScenes = false;
+        settings.runRegisteredStartHooks = false;
+        return settings;
+    }
+    std::unique_ptr<Engine> engine_;
 };
 
 TEST_F(PreferenceStoreInstanceTest, TheSharedStoreLivesInTheDataFolder) {
@@ -273,15 +281,16 @@ TEST_F(PreferenceStoreInstanceTest, TheSharedStoreLivesInTheDataFolder) {
     EXPECT_EQ(PreferenceStore(File()).GetInt("Quenlo_Logging_IS_FIRST_LAUNCH"), 1);
 }
 
-TEST_F(PreferenceStoreInstanceTest, ResettingDropsUnsavedValuesAndFollowsANewDataFolder) {
+TEST_F(PreferenceStoreInstanceTest, ANewEngineReadsTheStoreOfTheDataFolderInForceThen) {
     PreferenceStore::Instance().SetInt("unsaved", 1);
     TemporaryFolder other;
     PreferenceStore writer(other.path() / "prefs.json");
     writer.SetString("lang", "fr");
     ASSERT_TRUE(writer.Save());
 
+    engine_.reset();
     DataPaths::SetPersistentDataPath(other.path());
-    PreferenceStore::ResetInstance();
+    engine_ = std::make_unique<Engine>(Settings());
 
     EXPECT_FALSE(PreferenceStore::Instance().HasKey("unsaved"));
     EXPECT_EQ(PreferenceStore::Instance().GetString("lang"), "fr");
@@ -297,14 +306,9 @@ TEST_F(PreferenceStoreInstanceTest, TheQuitSaveWritesOnlyAStoreThatWasUsed) {
 }
 
 TEST_F(PreferenceStoreInstanceTest, TheSharedStoreIsSavedWhenTheEngineEnds) {
-    {
-        EngineSettings settings;
-        settings.useRegisteredScenes = false;
-        settings.runRegisteredStartHooks = false;
-        Engine engine(settings);
-        PreferenceStore::Instance().SetInt("Quenlo_Ads_WON_GAMES", 4);
-        EXPECT_FALSE(fs::exists(File()));
-    }
+    PreferenceStore::Instance().SetInt("Quenlo_Ads_WON_GAMES", 4);
+    EXPECT_FALSE(fs::exists(File()));
+    engine_.reset();
     EXPECT_EQ(PreferenceStore(File()).GetInt("Quenlo_Ads_WON_GAMES"), 4);
 }
 

@@ -25,13 +25,10 @@ namespace engine::test {
 class UITest : public ::testing::Test {
   protected:
     UITest() {
-        Screen::SetResolution(1080, 1920);
         engine = std::make_unique<Engine>(Settings());
+        Screen::SetResolution(1080, 1920);
     }
-    ~UITest() override {
-        engine.reset();
-        Screen::Reset();
-    }
+    ~UITest() override { engine.reset(); }
     static EngineSettings Settings() {
         EngineSettings s;
         s.useRegisteredScenes = false;

@@ -46,7 +46,6 @@ inline void ResetGameplayStatics() {
     PlayerController::ClearTutorialHooks();
     ParallaxManager::ResetForTests();
     ScreenShakeHelper::InitialBouncePositionY = 0.0f;
-    engine::Haptics::ClearRequests();
     UserManager::ResetForTests();
     LevelProgressManager::ResetForTests();
 }
@@ -64,12 +63,11 @@ class BirdTest : public ConfigTest {
     void SetUp() override {
         ConfigTest::SetUp();
         ResetGameplayStatics();
-        engine_.reset();
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
         settings.frameTime = FrameTime();
-        engine_ = std::make_unique<engine::Engine>(settings);
+        StartEngine(settings);
     }
 
     void TearDown() override {

@@ -58,7 +58,7 @@ class ConfigTest : public RemoteEnvironmentTest {
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
-        engine_ = std::make_unique<engine::Engine>(settings);
+        StartEngine(settings);
     }
 
     void TearDown() override {
@@ -95,7 +95,6 @@ class ConfigTest : public RemoteEnvironmentTest {
 
     engine::Engine& engine() { return *engine_; }
 
-    std::unique_ptr<engine::Engine> engine_;
     std::string reply_;
 };
 

@@ -72,7 +72,6 @@ inline void ResetGameStatics() {
     ObservingSystem::Clear();
     SingletonMap::Clear();
     ServiceLocator::Default().Clear();
-    GlobalContext::ResetForTests();
     GameConfiguration::Reset();
     PlayerController::ClearTutorialHooks();
     ParallaxManager::ResetForTests();
@@ -99,7 +98,6 @@ inline void ResetGameStatics() {
     BackButtonService::ClearBackButtonActions();
     SaveDataHelper::ResetInstanceForTests();
     FlightHelper::ResetInstanceForTests();
-    engine::PreferenceStore::ResetInstance();
     ExceptionThrower::SetIsEnabled(true);
 }
 

@@ -281,13 +281,13 @@ Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetG
                                         bool tapsInGlideLesson) {
     TemporaryFolder data{"tovrin-lessons"};
     engine::DataPaths::SetPersistentDataPath(data.path());
-    engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
-                                  engine::RenderTarget::kDefaultHeight);
     LevelLaunchRequest::Clear();
     HintFollowingPlayer player(reactionFrames, firstGlideLetGoX, tapsInGlideLesson);
     {
         engine::EngineSettings settings;
         engine::Engine engine(settings);
+        engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
+                                      engine::RenderTarget::kDefaultHeight);
         RegisterGameScenes(engine.sceneRegistry());
         RegisterStartHooks(engine);
         engine.Start();

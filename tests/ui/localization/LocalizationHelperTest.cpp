@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "frame/EnvironmentVariables.h"
@@ -31,7 +32,7 @@ class LocalizationHelperTest : public ::testing::Test {
     LocalizationHelperTest() {
         engine::DataPaths::SetAssetsPath(assets_.path());
         engine::DataPaths::SetPersistentDataPath(data_.path());
-        engine::PreferenceStore::ResetInstance();
+        engine_ = std::make_unique<engine::Engine>();
         EnvironmentVariables environment;
         environment.localizationCsvFile = "tables/Words";
         EnvironmentVariables::SetCurrent(environment);
@@ -45,7 +46,7 @@ class LocalizationHelperTest : public ::testing::Test {
     ~LocalizationHelperTest() override {
         LocalizationHelper::ResetInstanceForTests();
         LocalizationHelper::SetDeviceLocaleOverride(std::nullopt);
-        engine::PreferenceStore::ResetInstance();
+        engine_.reset();
         EnvironmentVariables::ResetCurrent();
         engine::DataPaths::SetAssetsPath({});
         engine::DataPaths::SetPersistentDataPath({});
@@ -58,7 +59,8 @@ class LocalizationHelperTest : public ::testing::Test {
     /// A new process: the helper is made again and reads the stored preference from disk.
     LocalizationHelper& Restart() {
         LocalizationHelper::ResetInstanceForTests();
-        engine::PreferenceStore::ResetInstance();
+        engine_.reset();  // saves the store, as the game's quit does
+        engine_ = std::make_unique<engine::Engine>();
         return LocalizationHelper::Instance();
     }
     static std::string StoredLanguage() {
@@ -68,6 +70,7 @@ class LocalizationHelperTest : public ::testing::Test {
 
     engine::TemporaryFolder assets_;
     engine::TemporaryFolder data_;
+    std::unique_ptr<engine::Engine> engine_;
     QoDebugCapture log_;
 };
 
@@ -129,7 +132,6 @@ TEST_F(LocalizationHelperTest, ALanguageWithoutAColumnSelectsEnglish) {
     };
     for (const Row& row : rows) {
         LocalizationHelper::SetDeviceLocaleOverride(row.device);
-        engine::PreferenceStore::ResetInstance();
         engine::PreferenceStore::Instance().DeleteAll();
         if (row.stored)
             engine::PreferenceStore::Instance().SetString(LocalizationHelper::PREFERENCE_KEY,

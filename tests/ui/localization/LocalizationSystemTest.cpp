@@ -160,7 +160,6 @@ class LocalizationUpdateTextTest : public LocalizationSystemTest {
     LocalizationUpdateTextTest() {
         engine::DataPaths::SetAssetsPath(assets_.path());
         engine::DataPaths::SetPersistentDataPath(data_.path());
-        engine::PreferenceStore::ResetInstance();
         EnvironmentVariables environment;
         environment.localizationCsvFile = "Words";
         EnvironmentVariables::SetCurrent(environment);
@@ -179,7 +178,6 @@ class LocalizationUpdateTextTest : public LocalizationSystemTest {
     ~LocalizationUpdateTextTest() override {
         LocalizationHelper::ResetInstanceForTests();
         LocalizationHelper::SetDeviceLocaleOverride(std::nullopt);
-        engine::PreferenceStore::ResetInstance();
         EnvironmentVariables::ResetCurrent();
         engine::DataPaths::SetAssetsPath({});
         engine::DataPaths::SetPersistentDataPath({});

@@ -49,7 +49,6 @@ inline void ResetLocalizedScreenStatics() {
     UrlOpener::ClearOpenedUrls();
     UrlOpener::SetHandler({});
     SaveDataHelper::ResetInstanceForTests();
-    engine::PreferenceStore::ResetInstance();
 }
 
 /// An English-speaking device.
