@@ -44,7 +44,6 @@ class AudioSystemTest : public progress_testing::SaveStoreTest {
         settings.runRegisteredStartHooks = false;
         engine_ = std::make_unique<engine::Engine>(settings);
         UseGameSounds();
-        UseShortMusic();
     }
     ~AudioSystemTest() override {
         engine_.reset();
