@@ -2,15 +2,20 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/JsonUtility.h"
 #include "frame/QoDebug.h"
 
 namespace tovrin {
 namespace {
 
+/// The keys of the live engine's run, in the order they were first set.
+struct RunContributors {
+    std::vector<std::pair<std::string, RunSummary::Contributor>> keys;
+};
+
 std::vector<std::pair<std::string, RunSummary::Contributor>>& Contributors() {
-    static std::vector<std::pair<std::string, RunSummary::Contributor>> contributors;
-    return contributors;
+    return engine::CurrentExtension<RunContributors>().keys;
 }
 
 }  // namespace
@@ -26,11 +31,9 @@ void RunSummary::Set(const std::string& key, Contributor contributor) {
 }
 
 void RunSummary::Remove(std::string_view key) {
-    std::erase_if(Contributors(), [key](const auto& entry) { return entry.first == key; });
-}
-
-void RunSummary::Clear() {
-    Contributors().clear();
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (RunContributors* run = engine ? engine->FindExtension<RunContributors>() : nullptr)
+        std::erase_if(run->keys, [key](const auto& entry) { return entry.first == key; });
 }
 
 std::string RunSummary::ToJsonLine() {

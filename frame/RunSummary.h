@@ -1,8 +1,9 @@
 #pragma once
 // RunSummary: the one JSON line `tovrin --summary` prints at exit. Each part of the game adds
-// its keys as contributors; the line is an object of every key in the order the keys were
-// first set. A contributor returns its value as JSON text (use the helpers below); a value
-// that is not valid JSON becomes null, with a warning naming the key.
+// its keys as contributors of the live Engine's run (they go with the Engine); the line is an
+// object of every key in the order the keys were first set. A contributor returns its value as JSON
+// text (use the helpers below); a value that is not valid JSON becomes null, with a warning naming
+// the key.
 
 #include <functional>
 #include <string>
@@ -17,8 +18,8 @@ class RunSummary {
 
     /// Sets (or replaces, keeping its place) the contributor of `key`.
     static void Set(const std::string& key, Contributor contributor);
+    /// Removes the contributor of `key` (nothing when there is none, or no Engine).
     static void Remove(std::string_view key);
-    static void Clear();
 
     /// The summary object as one compact JSON line (no trailing newline).
     static std::string ToJsonLine();

@@ -15,9 +15,6 @@
 namespace tovrin::app {
 namespace {
 
-constexpr const char* kSummaryKeys[] = {"landings", "platformIndex", "score", "coinsCollected",
-                                        "died"};
-
 std::string LandingsJson() {
     return "{\"Success\":" +
            RunSummary::Number(RunStatistics::Landings(PlatformLandedState::Success)) +
@@ -46,9 +43,6 @@ void AddSummaryKeys() {
 }  // namespace
 
 GameplayRun::~GameplayRun() {
-    if (summaryKeys_) {
-        for (const char* key : kSummaryKeys) RunSummary::Remove(key);
-    }
     LevelLaunchRequest::Clear();
 }
 
@@ -76,7 +70,6 @@ void GameplayRun::OnEngineCreated() {
 void GameplayRun::OnEngineStarted() {
     // After the frame's own keys, so the summary line keeps them first.
     AddSummaryKeys();
-    summaryKeys_ = true;
     if (options_.recordPath)
         engine::InputSystem::StartRecording();
     if (replay_)

@@ -33,7 +33,6 @@ class GameplayRun {
   private:
     const AppOptions& options_;
     std::optional<engine::InputReplay> replay_;
-    bool summaryKeys_ = false;
 };
 
 }  // namespace tovrin::app

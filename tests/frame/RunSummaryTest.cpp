@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "frame/QoDebug.h"
 #include "tests/frame/EnvironmentFixture.h"
 
@@ -12,14 +13,7 @@ namespace {
 
 class RunSummaryTest : public testing::EnvironmentFixture {
   protected:
-    void SetUp() override {
-        EnvironmentFixture::SetUp();
-        RunSummary::Clear();
-    }
-    void TearDown() override {
-        RunSummary::Clear();
-        EnvironmentFixture::TearDown();
-    }
+    engine::Engine engine_;
 };
 
 TEST_F(RunSummaryTest, KeysKeepTheirFirstPlaceAndValuesAreJson) {
