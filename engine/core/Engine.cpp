@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/EngineInternal.h"
@@ -29,6 +30,25 @@ HookToken InsertHook(std::vector<detail::HookEntry>& hooks, HookToken token, int
     hooks.insert(at, detail::HookEntry{token, order, std::move(call), true});
     return token;
 }
+
+/// The engine's hooks as a list that subscriptions reach back to.
+class HookList final : public detail::ListenerList {
+  public:
+    explicit HookList(Engine& engine) : engine_(engine) {}
+    void Remove(detail::ListenerToken token) override { engine_.RemoveHook(token); }
+    bool Contains(detail::ListenerToken token) const override {
+        const Engine::Impl& impl = engine_.impl();
+        auto holds = [token](const std::vector<detail::HookEntry>& hooks) {
+            return std::any_of(hooks.begin(), hooks.end(),
+                               [token](const auto& h) { return h.alive && h.token == token; });
+        };
+        return holds(impl.fixedHooks) || holds(impl.beforeFirstSceneHooks) ||
+               std::any_of(std::begin(impl.stageHooks), std::end(impl.stageHooks), holds);
+    }
+
+  private:
+    Engine& engine_;
+};
 
 template <class F>
 void ForEachActiveComponent(Engine::Impl& impl, const char* hook, F&& call) {
@@ -217,6 +237,12 @@ HookToken Engine::AddFixedStepHook(std::function<void()> hook, int order) {
 HookToken Engine::AddFrameHook(FrameStage stage, std::function<void()> hook, int order) {
     return InsertHook(impl_->stageHooks[static_cast<int>(stage)], ++impl_->lastHookToken, order,
                       std::move(hook));
+}
+
+Subscription Engine::ConnectFrameHook(FrameStage stage, std::function<void()> hook, int order) {
+    if (!impl_->hookList)
+        impl_->hookList = std::make_shared<HookList>(*this);
+    return Subscription(impl_->hookList, AddFrameHook(stage, std::move(hook), order));
 }
 
 HookToken Engine::AddBeforeFirstSceneLoadHook(std::function<void()> hook) {

@@ -89,6 +89,10 @@ class Engine {
     /// Runs after FixedUpdate in every fixed step (physics step and contact dispatch).
     HookToken AddFixedStepHook(std::function<void()> hook, int order = 0);
     HookToken AddFrameHook(FrameStage stage, std::function<void()> hook, int order = 0);
+    /// As AddFrameHook, for as long as the returned subscription holds the hook (for hooks of
+    /// objects that may go before the engine).
+    [[nodiscard]] Subscription ConnectFrameHook(FrameStage stage, std::function<void()> hook,
+                                                int order = 0);
     /// Runs in Start() before the first scene loads.
     HookToken AddBeforeFirstSceneLoadHook(std::function<void()> hook);
     /// Removes any kind of hook; unknown tokens are ignored. Legal inside a hook.

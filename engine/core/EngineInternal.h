@@ -192,6 +192,9 @@ struct Engine::Impl {
     std::vector<detail::HookEntry> stageHooks[5];
     std::vector<detail::HookEntry> beforeFirstSceneHooks;
     int hookDepth = 0;
+    /// What subscriptions to hooks reach back to (made on first use); declared after the
+    /// hooks, so it goes before them.
+    std::shared_ptr<detail::ListenerList> hookList;
 
     // Application.
     bool paused = false;

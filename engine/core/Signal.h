@@ -23,11 +23,11 @@ namespace detail {
 /// Identifies one listener of one signal; 0 is never a listener.
 using ListenerToken = std::uint64_t;
 
-/// What a subscription reaches back to: the listener list of one signal, whatever its
-/// arguments.
-class SignalListeners {
+/// What a subscription reaches back to: one list of listeners (a signal's, whatever its
+/// arguments, or the engine's frame hooks).
+class ListenerList {
   public:
-    virtual ~SignalListeners() = default;
+    virtual ~ListenerList() = default;
     virtual void Remove(ListenerToken token) = 0;
     virtual bool Contains(ListenerToken token) const = 0;
 };
@@ -40,6 +40,9 @@ class SignalListeners {
 class Subscription {
   public:
     Subscription() = default;
+    /// Holds the listener `token` of `list`; for lists other than a Signal's.
+    Subscription(std::weak_ptr<detail::ListenerList> list, detail::ListenerToken token)
+        : listeners_(std::move(list)), token_(token) {}
     Subscription(Subscription&& other) noexcept
         : listeners_(std::move(other.listeners_)), token_(std::exchange(other.token_, 0)) {}
     Subscription& operator=(Subscription&& other) noexcept {
@@ -56,7 +59,7 @@ class Subscription {
 
     /// Removes the listener now (nothing when it is already gone) and leaves this empty.
     void Reset() {
-        const std::shared_ptr<detail::SignalListeners> listeners = listeners_.lock();
+        const std::shared_ptr<detail::ListenerList> listeners = listeners_.lock();
         const detail::ListenerToken token = std::exchange(token_, 0);
         listeners_.reset();
         if (listeners)
@@ -65,17 +68,12 @@ class Subscription {
 
     /// Whether the listener is still on a living signal.
     bool Connected() const {
-        const std::shared_ptr<detail::SignalListeners> listeners = listeners_.lock();
+        const std::shared_ptr<detail::ListenerList> listeners = listeners_.lock();
         return listeners && listeners->Contains(token_);
     }
 
   private:
-    template <class... Args>
-    friend class Signal;
-    Subscription(std::weak_ptr<detail::SignalListeners> listeners, detail::ListenerToken token)
-        : listeners_(std::move(listeners)), token_(token) {}
-
-    std::weak_ptr<detail::SignalListeners> listeners_;
+    std::weak_ptr<detail::ListenerList> listeners_;
     detail::ListenerToken token_ = 0;
 };
 
@@ -106,7 +104,7 @@ class Signal {
     void Clear() { listeners_->Clear(); }
 
   private:
-    class Listeners final : public detail::SignalListeners {
+    class Listeners final : public detail::ListenerList {
       public:
         detail::ListenerToken Add(Callback callback) {
             entries_.push_back(

@@ -53,19 +53,15 @@ Renderer::~Renderer() {
 
 void Renderer::AttachTo(Engine& engine) {
     Detach();
-    attached_ = &engine;
     Screen::SetResolution(target_->width(), target_->height());
-    hook_ = engine.AddFrameHook(FrameStage::Render, [this] {
+    renderHook_ = engine.ConnectFrameHook(FrameStage::Render, [this] {
         Render();
         target_->Present();
     });
 }
 
 void Renderer::Detach() {
-    if (attached_ && Engine::CurrentOrNull() == attached_)
-        attached_->RemoveHook(hook_);
-    attached_ = nullptr;
-    hook_ = 0;
+    renderHook_.Reset();
 }
 
 void Renderer::Render() {

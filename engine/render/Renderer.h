@@ -70,8 +70,7 @@ class Renderer {
     std::unique_ptr<UiRenderer> ui_;
     std::vector<MeshPiece> pieces_;
     RenderStats stats_;
-    Engine* attached_ = nullptr;
-    HookToken hook_ = 0;
+    Subscription renderHook_;
 };
 
 }  // namespace engine

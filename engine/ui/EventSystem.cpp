@@ -50,7 +50,7 @@ EventSystem::EventSystem(Engine& engine)
     backspace_ = MakeButton("UIBackspace", kBackspace);
     backspace_->started.Subscribe([this](const InputActionCallbackContext&) { OnBackspace(); });
     textTyped_ = InputSystem::ConnectText([this](std::string_view text) { FeedText(text); });
-    frameHook_ = engine.AddFrameHook(
+    engine.AddFrameHook(
         FrameStage::EarlyUpdate, [this] { OnFrame(); }, kPointerHookOrder);
     InstallRoute();
 }

@@ -102,7 +102,6 @@ class EventSystem {
     Ref<GameObject> hovered_;
     Vector2 lastPosition_{};
     bool held_ = false;
-    HookToken frameHook_ = 0;
     Subscription textTyped_;
 };
 

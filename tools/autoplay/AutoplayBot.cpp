@@ -84,7 +84,7 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, AutoplayOptions options)
     if (!engine.settings().realTime)
         frameSeconds_ = engine.settings().frameTime;
     flight_.SetTrace(options_.Trace);
-    hook_ = engine.AddFrameHook(engine::FrameStage::PostRender, [this] { OnFrame(); });
+    frameHook_ = engine.ConnectFrameHook(engine::FrameStage::PostRender, [this] { OnFrame(); });
     RunSummary::Set(kLevelsKey, [this] { return results_.LevelsJson(); });
     RunSummary::Set(kUserKey,
                     [] { return AutoplayResults::UserJson(AutoplayResults::ReadUser()); });
@@ -93,8 +93,6 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, AutoplayOptions options)
 AutoplayBot::~AutoplayBot() {
     RunSummary::Remove(kLevelsKey);
     RunSummary::Remove(kUserKey);
-    if (engine::Engine::CurrentOrNull() == engine_)
-        engine_->RemoveHook(hook_);
 }
 
 void AutoplayBot::Trace(const std::string& line) const {

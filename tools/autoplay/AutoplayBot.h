@@ -64,7 +64,7 @@ class AutoplayBot {
 
     engine::Engine* engine_;
     AutoplayOptions options_;
-    engine::HookToken hook_ = 0;
+    engine::Subscription frameHook_;
     double frameSeconds_ = 1.0 / 60.0;
     FlightController flight_;
     ScreenPilot pilot_;

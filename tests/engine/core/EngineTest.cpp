@@ -87,6 +87,32 @@ TEST_F(EngineTest, HooksRunByOrderAndCanBeRemovedEvenFromInsideAHook) {
     EXPECT_THAT(calls, ElementsAre(1, 2, 1, 2));
 }
 
+TEST_F(EngineTest, AConnectedHookRunsWhileItsSubscriptionHoldsIt) {
+    int calls = 0;
+    Subscription hook = engine().ConnectFrameHook(FrameStage::EarlyUpdate, [&calls] { ++calls; });
+    engine().RunFrames(2);
+    EXPECT_TRUE(hook.Connected());
+    hook.Reset();
+    engine().RunFrames(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(hook.Connected());
+}
+
+TEST_F(EngineTest, AHookSubscriptionMayOutliveItsEngineOrBeDroppedInsideTheHook) {
+    int calls = 0;
+    Subscription self;
+    self = engine().ConnectFrameHook(FrameStage::EarlyUpdate, [&] {
+        ++calls;
+        self.Reset();
+    });
+    Subscription outliving = engine().ConnectFrameHook(FrameStage::Render, [] {});
+    engine().RunFrames(3);
+    EXPECT_EQ(calls, 1);
+    engine_.reset();
+    EXPECT_FALSE(outliving.Connected());
+    outliving.Reset();
+}
+
 TEST_F(EngineTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     engine().AddFrameHook(FrameStage::EarlyUpdate, [] { throw std::runtime_error("hook fault"); });
     GameObject::Create().AddComponent<Recorder>(journal, "C");
