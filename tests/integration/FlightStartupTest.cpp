@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/storage/TemporaryFolder.h"
 #include "remote/BuiltInFlight.h"
 
 namespace {
@@ -74,16 +75,10 @@ std::string FlightSourceOf(const std::string& summary) {
 
 class FlightStartupTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dataDir_ = fs::temp_directory_path() /
-                   ("tovrin-flight-startup-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir_);
-    }
-    void TearDown() override { fs::remove_all(dataDir_); }
     fs::path CacheFile() const { return dataDir_ / "flight" / "flight.txt"; }
 
-    fs::path dataDir_;
+    const engine::TemporaryFolder data_{"tovrin-flight-startup"};
+    const fs::path dataDir_ = data_.path();
 };
 
 TEST_F(FlightStartupTest, AFirstRunWithoutAServerStartsFromTheBuiltInCopy) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/render/ImageFile.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "progress/Json.h"
 
 namespace {
@@ -239,13 +240,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenshotTest, testing::ValuesIn(kScreens
 
 class ScreenshotOptionTest : public testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / "tovrin-screenshot-option-test";
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    fs::path root_;
+    const engine::TemporaryFolder folder_{"tovrin-screenshot-option-test"};
+    const fs::path root_ = folder_.path();
 };
 
 TEST_F(ScreenshotOptionTest, ABadOrUnreachableScreenshotRequestFailsTheRun) {

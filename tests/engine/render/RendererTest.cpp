@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/render/ImageFile.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine::test {
@@ -155,10 +156,10 @@ TEST_F(RenderTest, AScreenshotIsWrittenAsAPngOfTheFrame) {
     MakeCamera("World", {.orthographicSize = 5, .backgroundColor = Color::blue()});
     MakeSquare("Red", Color::red(), {0, 0, 0});
     renderer->Render();
-    const auto path = std::filesystem::temp_directory_path() / "tovrin_render_screenshot.png";
+    const TemporaryFolder folder("tovrin-render");
+    const std::filesystem::path path = folder.path() / "screenshot.png";
     ASSERT_TRUE(target->SaveScreenshotPNG(path.string()));
     const PixelBuffer back = ImageFile::Load(path.string());
-    std::filesystem::remove(path);
     ASSERT_EQ(back.width(), 540);
     ASSERT_EQ(back.height(), 960);
     EXPECT_EQ(back.At(kCentreX, kCentreY), kRed);

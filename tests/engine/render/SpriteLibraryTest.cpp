@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
 #include "engine/storage/DataPaths.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -81,7 +82,8 @@ TEST(SpriteLibrary, AnUnsetPivotIsTheCentreAndRegisteringAgainBumpsTheVersion) {
 }
 
 TEST(SpriteLibrary, ASpriteCanComeFromAPngUnderTheAssetsFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "tovrin_sprite_assets";
+    const TemporaryFolder assets("tovrin-sprite-assets");
+    const std::filesystem::path& folder = assets.path();
     std::filesystem::create_directories(folder / "sprites");
     PixelBuffer image(3, 2);
     image.Set(2, 1, {10, 20, 30, 255});
@@ -90,7 +92,6 @@ TEST(SpriteLibrary, ASpriteCanComeFromAPngUnderTheAssetsFolder) {
     SpriteLibrary library;
     const bool registered = library.Register({.id = "tiny", .path = "sprites/tiny.png"});
     DataPaths::SetAssetsPath({});
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(registered);
     EXPECT_EQ(library.Find("tiny")->width, 3);
     EXPECT_EQ(library.Find("tiny")->height, 2);
