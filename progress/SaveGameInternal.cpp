@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "frame/EnvironmentVariables.h"
 #include "progress/DateTime.h"
@@ -36,8 +37,7 @@ struct StoreSettings {
 };
 
 StoreSettings& Settings() {
-    static StoreSettings settings;
-    return settings;
+    return engine::CurrentExtension<StoreSettings>();
 }
 
 const std::string& Password() {
@@ -176,13 +176,6 @@ void SaveGameInternal::Init(bool encode, std::string_view password,
                                      std::to_string(static_cast<int>(technique)) +
                                      " is not available; the serializer stays as it was");
     }
-}
-
-void SaveGameInternal::ResetForTests() {
-    StoreSettings& settings = Settings();
-    settings.encode = false;
-    settings.technique = SaveGameSerializationTechnique::Json;
-    settings.password.reset();
 }
 
 bool SaveGameInternal::Encode() {

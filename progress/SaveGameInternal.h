@@ -42,8 +42,6 @@ class SaveGameInternal {
     /// value leaves it as it was).
     static void Init(bool encode, std::string_view password,
                      SaveGameSerializationTechnique technique);
-    /// Back to the settings before any Init: not encoded, Json, the environment's password.
-    static void ResetForTests();
 
     static bool Encode();
     static SaveGameSerializationTechnique Technique();

@@ -59,7 +59,6 @@ bool GameplayRun::Prepare(std::ostream& err) {
 }
 
 void GameplayRun::OnEngineCreated() {
-    RunStatistics::Reset();
     LevelLaunchRequest::Clear();
     if (options_.levelID)
         LevelLaunchRequest::RequestLevel(*options_.levelID);

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "progress/DateTime.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "progress/user/UserManager.h"
@@ -28,8 +29,7 @@ struct SessionState {
 };
 
 SessionState& State() {
-    static SessionState state;
-    return state;
+    return engine::CurrentExtension<SessionState>();
 }
 
 template <class Counter>
@@ -128,10 +128,6 @@ bool GameSessionManager::CollectCoinAt(float x, float y) {
 
 bool GameSessionManager::IsCoinCollectedAt(float x, float y) {
     return IsRunning() && State().collectedCoins.contains(PlaceOf(x, y));
-}
-
-void GameSessionManager::ResetForTests() {
-    State() = SessionState{};
 }
 
 }  // namespace tovrin

@@ -66,8 +66,6 @@ class GameSessionManager {
 
     /// The last session stopped (its record as it ended), for the run summary and tests.
     static const std::optional<GameSession>& LastStoppedSession();
-    /// Drops the running and the last stopped session (tests).
-    static void ResetForTests();
 };
 
 }  // namespace tovrin

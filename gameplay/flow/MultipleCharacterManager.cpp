@@ -1,5 +1,6 @@
 #include "gameplay/flow/MultipleCharacterManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/device/Random.h"
 #include "gameplay/player/PlayerController.h"
 #include "progress/skins/SkinManager.h"
@@ -14,8 +15,7 @@ struct CharacterEntries {
 };
 
 CharacterEntries& Entries() {
-    static CharacterEntries entries;
-    return entries;
+    return engine::CurrentExtension<CharacterEntries>();
 }
 
 bool InRange(std::int32_t index) {
@@ -78,10 +78,6 @@ void MultipleCharacterManager::SkinPreview(std::int32_t index,
 
 std::int32_t MultipleCharacterManager::Count() {
     return static_cast<std::int32_t>(Entries().ids.size());
-}
-
-void MultipleCharacterManager::ResetForTests() {
-    Entries() = CharacterEntries{};
 }
 
 std::vector<std::string> MultipleCharacterGenerator::GetRandomUnlockedCharacters(

@@ -52,9 +52,6 @@ class MultipleCharacterManager {
     /// Calls `callback` with entry `index`'s preview sprite id (empty when it has none).
     static void SkinPreview(std::int32_t index, const std::function<void(std::string)>& callback);
     static std::int32_t Count();
-
-    /// Clears the entries (tests).
-    static void ResetForTests();
 };
 
 /// An alternative way to pick the characters (the flow does not use it): the user's unlocked

@@ -1,6 +1,12 @@
 #include "gameplay/flow/RunStatistics.h"
 
+#include "engine/core/Engine.h"
+
 namespace tovrin {
+
+RunStatistics::Counters& RunStatistics::State() {
+    return engine::CurrentExtension<Counters>();
+}
 
 void RunStatistics::CountLanding(PlatformLandedState state) {
     switch (state) {

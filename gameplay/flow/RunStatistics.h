@@ -1,5 +1,5 @@
 #pragma once
-// RunStatistics: what happened in this process's play, for the run summary and tests: the
+// RunStatistics: what happened in the live engine's play, for the run summary and tests: the
 // landings by judgement (as the game counted them, the first landing after a restart as a
 // success), the coin items collected and the deaths.
 
@@ -21,8 +21,6 @@ class RunStatistics {
     static std::int64_t CoinsCollected() { return State().coins; }
     static std::int64_t Deaths() { return State().deaths; }
 
-    static void Reset() { State() = Counters{}; }
-
   private:
     struct Counters {
         std::int64_t success = 0;
@@ -31,10 +29,7 @@ class RunStatistics {
         std::int64_t coins = 0;
         std::int64_t deaths = 0;
     };
-    static Counters& State() {
-        static Counters counters;
-        return counters;
-    }
+    static Counters& State();
 };
 
 }  // namespace tovrin

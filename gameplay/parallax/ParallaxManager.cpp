@@ -2,12 +2,30 @@
 
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "frame/AssetManager.h"
 #include "frame/Singleton.h"
 #include "gameplay/parallax/ParallaxBackgroundController.h"
 
 namespace tovrin {
+
+ParallaxManager::RunState& ParallaxManager::State() {
+    return engine::CurrentExtension<RunState>();
+}
+
+const std::string& ParallaxManager::LoadedParallaxID() {
+    return State().loadedParallaxID;
+}
+
+ParallaxBackgroundController* ParallaxManager::ActiveController() {
+    return State().activeController.Get();
+}
+
+float ParallaxManager::BottomForegroundHeight() {
+    return State().bottomForegroundHeight;
+}
+
 namespace {
 
 AssetManager* BackgroundAssets() {
@@ -18,10 +36,10 @@ AssetManager* BackgroundAssets() {
 
 void ParallaxManager::LoadParallaxBackground(std::string_view id, LoadCallback callback) {
     // After the active background has gone (a scene unload), its id counts as not loaded.
-    const bool loaded = id == LoadedParallaxID_ && !ActiveController_.IsDestroyed();
+    const bool loaded = id == State().loadedParallaxID && !State().activeController.IsDestroyed();
     if (loaded)
         return;
-    LoadedParallaxID_ = std::string(id);
+    State().loadedParallaxID = std::string(id);
     const AssetManager* manager = BackgroundAssets();
     if (!manager) {
         if (callback)
@@ -46,31 +64,25 @@ std::string ParallaxManager::GetRandomParallaxBackgroundID() {
 }
 
 void ParallaxManager::SetupActiveController(ParallaxBackgroundController* controller) {
-    ParallaxBackgroundController* previous = ActiveController_.Get();
+    ParallaxBackgroundController* previous = State().activeController.Get();
     if (previous && previous != controller)
         engine::Destroy(previous->gameObject());
-    ActiveController_ = controller;
+    State().activeController = controller;
 }
 
 void ParallaxManager::HandleMainScreenActive() {
-    BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
+    State().bottomForegroundHeight = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
     ApplyBottomForegroundHeight();
 }
 
 void ParallaxManager::HandleGameStart() {
-    BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_GAME_START;
+    State().bottomForegroundHeight = BOTTOM_FOREGROUND_HEIGHT_GAME_START;
     ApplyBottomForegroundHeight();
 }
 
 void ParallaxManager::ApplyBottomForegroundHeight() {
-    if (ParallaxBackgroundController* controller = ActiveController_.Get())
-        controller->SetBottomForegroundHeight(BottomForegroundHeight_);
-}
-
-void ParallaxManager::ResetForTests() {
-    LoadedParallaxID_.clear();
-    ActiveController_.Reset();
-    BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
+    if (ParallaxBackgroundController* controller = State().activeController.Get())
+        controller->SetBottomForegroundHeight(State().bottomForegroundHeight);
 }
 
 }  // namespace tovrin

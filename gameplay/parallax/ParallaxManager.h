@@ -31,9 +31,9 @@ class ParallaxManager {
     ParallaxManager() = delete;
 
     /// The id last requested (empty at first).
-    static const std::string& LoadedParallaxID() { return LoadedParallaxID_; }
+    static const std::string& LoadedParallaxID();
     /// The active background, or nullptr.
-    static ParallaxBackgroundController* ActiveController() { return ActiveController_.Get(); }
+    static ParallaxBackgroundController* ActiveController();
 
     /// Builds the background `id` (at the scene root) and hands it to `callback`; nullptr
     /// without the asset manager or the background. See the header comment for repeats.
@@ -50,15 +50,16 @@ class ParallaxManager {
     /// Gives the active background the strip height last chosen (the main screen's at first).
     static void ApplyBottomForegroundHeight();
     /// The strip height last chosen.
-    static float BottomForegroundHeight() { return BottomForegroundHeight_; }
-
-    /// Forgets the loaded id and the active background (tests).
-    static void ResetForTests();
+    static float BottomForegroundHeight();
 
   private:
-    static inline std::string LoadedParallaxID_;
-    static inline engine::Ref<ParallaxBackgroundController> ActiveController_;
-    static inline float BottomForegroundHeight_ = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
+    /// The engine's part: the id loaded, the active background, the strip height chosen.
+    struct RunState {
+        std::string loadedParallaxID;
+        engine::Ref<ParallaxBackgroundController> activeController;
+        float bottomForegroundHeight = BOTTOM_FOREGROUND_HEIGHT_MAIN_SCREEN_ACTIVE;
+    };
+    static RunState& State();
 };
 
 }  // namespace tovrin

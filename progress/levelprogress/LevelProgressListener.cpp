@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "frame/ExceptionThrower.h"
 #include "progress/levelprogress/ProgressContentSource.h"
 
 namespace tovrin {
 namespace {
 
+/// The level attempt of the engine's run.
+struct RunAttempt {
+    LevelProgressDataPtr attempt;
+};
+
 LevelProgressDataPtr& Attempt() {
-    static LevelProgressDataPtr attempt;
-    return attempt;
+    return engine::CurrentExtension<RunAttempt>().attempt;
 }
 
 bool ContinuesAttempt(std::int32_t levelID) {
@@ -66,10 +71,6 @@ void LevelProgressListener::UpdateLife(std::int32_t newLife) {
 void LevelProgressListener::SetLevelDescription(std::string_view description) {
     if (Attempt())
         Attempt()->SetDescription(description);
-}
-
-void LevelProgressListener::ResetForTests() {
-    Attempt().reset();
 }
 
 }  // namespace tovrin

@@ -38,9 +38,6 @@ class LevelProgressListener {
     /// Lives left = min(max life, newLife) (nothing without a copy).
     static void UpdateLife(std::int32_t newLife);
     static void SetLevelDescription(std::string_view description);
-
-    /// Drops the attempt (tests).
-    static void ResetForTests();
 };
 
 }  // namespace tovrin

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "frame/ExceptionThrower.h"
 #include "frame/QoDebug.h"
 #include "progress/levelprogress/LevelProgressLoadCompleteEvent.h"
@@ -19,8 +20,7 @@ struct ManagerState {
 };
 
 ManagerState& State() {
-    static ManagerState state;
-    return state;
+    return engine::CurrentExtension<ManagerState>();
 }
 
 /// Guards against a table that makes unlocking go round in circles.
@@ -201,11 +201,6 @@ bool LevelProgressManager::CatchUpWithUserData(UserData& user) {
     if (userChanged && UserManager::Data() == &user)
         UserManager::SaveData();
     return progressChanged || userChanged;
-}
-
-void LevelProgressManager::ResetForTests() {
-    State() = ManagerState{};
-    ProgressSaveLoadManager::SetFilePath({});
 }
 
 }  // namespace tovrin

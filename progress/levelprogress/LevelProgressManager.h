@@ -75,9 +75,6 @@ class LevelProgressManager {
     /// progress completed is added to the user record. Writes what changed. Returns whether
     /// anything changed.
     static bool CatchUpWithUserData(UserData& user);
-
-    /// Forgets the path and the collection (tests).
-    static void ResetForTests();
 };
 
 }  // namespace tovrin

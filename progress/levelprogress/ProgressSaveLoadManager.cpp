@@ -1,5 +1,6 @@
 #include "progress/levelprogress/ProgressSaveLoadManager.h"
 
+#include "engine/core/Engine.h"
 #include "frame/QoDebug.h"
 #include "progress/SaveGameSystem.h"
 #include "progress/levelprogress/LevelProgressJsonInternal.h"
@@ -10,9 +11,13 @@ namespace {
 
 constexpr std::int32_t kFirstWorldID = 1;
 
+/// The progress file of the engine's run.
+struct RunProgressPath {
+    std::string path;
+};
+
 std::string& StoredPath() {
-    static std::string path;
-    return path;
+    return engine::CurrentExtension<RunProgressPath>().path;
 }
 
 }  // namespace

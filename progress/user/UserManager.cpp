@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "frame/ExceptionThrower.h"
 #include "frame/QoDebug.h"
 #include "progress/SaveDataManager.h"
@@ -18,8 +19,7 @@ struct UserManagerState {
 };
 
 UserManagerState& State() {
-    static UserManagerState state;
-    return state;
+    return engine::CurrentExtension<UserManagerState>();
 }
 
 /// Throws "Call Init first." when there is no manager; false when the raiser is off.
@@ -108,12 +108,6 @@ SaveDataManager<UserData>* UserManager::Manager() {
 UserData UserManager::NewPlayerData() {
     return UserData::NewPlayer(ProgressConfigSource::Text(CONFIG_DEFAULT_PLAYER_NAME, "Player"),
                                ProgressConfigSource::Int(CONFIG_INITIAL_COINS, 0), DateTime::Now());
-}
-
-void UserManager::ResetForTests() {
-    State().manager.reset();
-    State().loaded = false;
-    State().updated.Clear();
 }
 
 }  // namespace tovrin

@@ -61,9 +61,6 @@ class UserManager {
     static SaveDataManager<UserData>* Manager();
     /// A new player's record from the config values and today's date.
     static UserData NewPlayerData();
-
-    /// Forgets the manager and the record (tests; the game keeps them for the process).
-    static void ResetForTests();
 };
 
 }  // namespace tovrin

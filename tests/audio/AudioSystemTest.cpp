@@ -42,7 +42,7 @@ class AudioSystemTest : public progress_testing::SaveStoreTest {
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
-        engine_ = std::make_unique<engine::Engine>(settings);
+        StartEngine(settings);
         UseGameSounds();
     }
     ~AudioSystemTest() override {
@@ -72,7 +72,6 @@ class AudioSystemTest : public progress_testing::SaveStoreTest {
 
     engine::LogCapture engineLog_;
     QoDebugCapture log_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(AudioSystemTest, MusicPlaysOnTheLoopingSourceAndEffectsAsOneShots) {

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "frame/EnvironmentVariables.h"
@@ -51,6 +53,7 @@ class SaveStoreTest : public ::testing::Test {
         ObservingSystem::Clear();
     }
     ~SaveStoreTest() override {
+        engine_.reset();
         EventCenter::Clear();
         ObservingSystem::Clear();
         DateTime::SetClockOverride({});
@@ -71,7 +74,22 @@ class SaveStoreTest : public ::testing::Test {
 
     std::filesystem::path Documents() const { return folder_.path() / "Documents"; }
 
+    /// A test's engine: no scenes or start hooks of the game.
+    static engine::EngineSettings TestEngine() {
+        engine::EngineSettings settings;
+        settings.useRegisteredScenes = false;
+        settings.runRegisteredStartHooks = false;
+        return settings;
+    }
+    /// A fresh Engine (the save store's settings are its own); the one before goes first.
+    engine::Engine& StartEngine(const engine::EngineSettings& settings = TestEngine()) {
+        engine_.reset();
+        engine_ = std::make_unique<engine::Engine>(settings);
+        return *engine_;
+    }
+
     engine::TemporaryFolder folder_;
+    std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(TestEngine());
 };
 
 }  // namespace tovrin::progress_testing

@@ -44,7 +44,7 @@ class SaveDataHelperTest : public SaveStoreTest {
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
-        engine_ = std::make_unique<engine::Engine>(settings);
+        StartEngine(settings);
         engine_->AddBeforeFirstSceneLoadHook(&GlobalContext::OnBeforeSceneLoadRuntimeMethod);
         engine_->Start();
         ASSERT_NE(GlobalContext::Instance(), nullptr);
@@ -81,7 +81,6 @@ class SaveDataHelperTest : public SaveStoreTest {
     }
 
     engine::LogCapture engineLog_;
-    std::unique_ptr<engine::Engine> engine_;
     std::vector<OnSaveFinishEvent> events_;
 };
 

@@ -44,9 +44,6 @@ const StoredProgress kProgress{"Robin", 120, {1, 2, 3}};
 
 class SaveGameSystemTest : public SaveStoreTest {
   protected:
-    SaveGameSystemTest() { SaveGameInternal::ResetForTests(); }
-    ~SaveGameSystemTest() override { SaveGameInternal::ResetForTests(); }
-
     std::filesystem::path Store() const { return folder_.path() / "SaveGames"; }
 
     /// Every file below the data folder, relative to it.
@@ -206,7 +203,7 @@ TEST_F(SaveGameSystemTest, TheComponentConfiguresTheStoreWhenCreatedWithThePassw
     engine::EngineSettings settings;
     settings.useRegisteredScenes = false;
     settings.runRegisteredStartHooks = false;
-    engine::Engine engine(settings);
+    engine::Engine& engine = StartEngine(settings);
     engine.Start();
     engine::GameObject& boot = engine::GameObject::Create("SaveGame");
     SaveGameSystem& system = boot.AddComponent<SaveGameSystem>();

@@ -42,10 +42,14 @@ class UIWorld {
   public:
     UIWorld() {
         ResetStatics();
-        engine::EngineSettings settings;
-        settings.useRegisteredScenes = false;
-        settings.runRegisteredStartHooks = false;
-        engineInstance = std::make_unique<engine::Engine>(settings);
+        // A fixture with player progress brings the engine; otherwise the world makes one.
+        if (!engine::Engine::CurrentOrNull()) {
+            engine::EngineSettings settings;
+            settings.useRegisteredScenes = false;
+            settings.runRegisteredStartHooks = false;
+            ownEngine_ = std::make_unique<engine::Engine>(settings);
+        }
+        engineInstance = &engine::Engine::Current();
         engine::Screen::SetResolution(1080, 1920);
         RegisterUIScenes(engineInstance->sceneRegistry());
         engine::GameObject& host = engine::GameObject::Create("AsyncOperations");
@@ -54,8 +58,10 @@ class UIWorld {
             SingletonInstanceDef{.target = &async, .dontDestroyOnLoad = false});
     }
     virtual ~UIWorld() {
-        engineInstance.reset();
-        ResetStatics();
+        if (ownEngine_) {
+            ownEngine_.reset();
+            ResetStatics();
+        }
     }
     UIWorld(const UIWorld&) = delete;
     UIWorld& operator=(const UIWorld&) = delete;
@@ -70,7 +76,6 @@ class UIWorld {
         LevelSelectUIEvents::ClearAll();
         QuitLevelUIController::Quit.Clear();
         PlayerController::ClearTutorialHooks();
-        MultipleCharacterManager::ResetForTests();
         LevelStateController::CurrentLevel().Reset();
         RewardManager::SetRewardSystem(nullptr);
         ScreenText::SetTranslator({});
@@ -103,7 +108,8 @@ class UIWorld {
 
     engine::LogCapture engineLog;
     QoDebugCapture log;
-    std::unique_ptr<engine::Engine> engineInstance;
+    engine::Engine* engineInstance = nullptr;
+    std::unique_ptr<engine::Engine> ownEngine_;  ///< when the fixture brought none
     UIRoot root;
 };
 
@@ -112,11 +118,7 @@ class UIFixture : public ::testing::Test, public UIWorld {
   protected:
     UIFixture() { ResetWorldStatics(); }
     ~UIFixture() override { ResetWorldStatics(); }
-    static void ResetWorldStatics() {
-        LevelProgressManager::ResetForTests();
-        UserManager::ResetForTests();
-        EnvironmentVariables::ResetCurrent();
-    }
+    static void ResetWorldStatics() { EnvironmentVariables::ResetCurrent(); }
 };
 
 }  // namespace tovrin::test

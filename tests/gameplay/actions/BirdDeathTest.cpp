@@ -18,7 +18,6 @@ class BirdDeathTest : public testing::BirdLandingTest {
   protected:
     BirdDeathTest() {
         // Deaths count only in a run.
-        GameSessionManager::ResetForTests();
         GameSessionManager::StartNewSession("current_session", 3, 3);
         BuildLevel();
         CreateBoundsCommandOptions options;
@@ -28,7 +27,6 @@ class BirdDeathTest : public testing::BirdLandingTest {
         bounds_ = std::make_shared<CreateBoundsCommand>(options);
         bounds_->Execute();
     }
-    ~BirdDeathTest() override { GameSessionManager::ResetForTests(); }
     std::shared_ptr<CreateBoundsCommand> bounds_;
 };
 

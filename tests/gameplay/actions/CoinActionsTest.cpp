@@ -31,7 +31,7 @@ class CoinActionsTest : public progress_testing::PlayerProgressTest {
         settings.frameTime = 0.02;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
-        engine_ = std::make_unique<engine::Engine>(settings);
+        StartEngine(settings);
         ItemPools::BuildPoolSystem();
         engine_->RunFrames(1);
         user = &StartUser();
@@ -69,7 +69,6 @@ class CoinActionsTest : public progress_testing::PlayerProgressTest {
         return bird;
     }
 
-    std::unique_ptr<engine::Engine> engine_;
     UserData* user = nullptr;
     RewardSystem rewards;
     std::vector<std::string> collected;

@@ -23,15 +23,9 @@ using progress_testing::kFixedTicks;
 
 class GameSessionTest : public progress_testing::PlayerProgressTest {
   protected:
-    GameSessionTest() {
-        GameSessionManager::ResetForTests();
-        LevelStateController::CurrentLevel().Reset();
-        MultipleCharacterManager::ResetForTests();
-    }
+    GameSessionTest() { LevelStateController::CurrentLevel().Reset(); }
     ~GameSessionTest() override {
-        GameSessionManager::ResetForTests();
         LevelStateController::CurrentLevel().Reset();
-        MultipleCharacterManager::ResetForTests();
         DateTime::SetClockOverride([] { return kFixedTicks; });
     }
     /// An attempt of level 7 with `lives` lives.
@@ -233,7 +227,7 @@ TEST_F(GameSessionTest, EveryLifeGetsACharacterOfTheSkinTheUserWears) {
     EXPECT_EQ(MultipleCharacterManager::Count(), 0);
     EXPECT_EQ(generated, std::vector<int>{3}) << "a count of 0 only clears";
     MultipleCharacterGeneratedEvent::RemoveObserver(observer);
-    UserManager::ResetForTests();
+    StartEngine();  // a new run, before the user record is loaded
     MultipleCharacterManager::GenerateSkins(1);
     EXPECT_EQ(MultipleCharacterManager::ActiveSkinIds(), std::vector<std::string>{"1"})
         << "without a user record, the default skin";

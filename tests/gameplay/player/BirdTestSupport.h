@@ -44,10 +44,7 @@ inline constexpr float kBirdGravity = 9.81f * 4.5f;
 inline void ResetGameplayStatics() {
     GameConfiguration::Reset();
     PlayerController::ClearTutorialHooks();
-    ParallaxManager::ResetForTests();
     ScreenShakeHelper::InitialBouncePositionY = 0.0f;
-    UserManager::ResetForTests();
-    LevelProgressManager::ResetForTests();
 }
 
 /// A row of the "EnableFeatures" table.

@@ -15,17 +15,7 @@ namespace {
 
 class ScoreManagerTest : public progress_testing::PlayerProgressTest {
   protected:
-    static engine::EngineSettings Settings() {
-        engine::EngineSettings settings;
-        settings.useRegisteredScenes = false;
-        settings.runRegisteredStartHooks = false;
-        return settings;
-    }
-    ScoreManagerTest() { GameSessionManager::ResetForTests(); }
-    ~ScoreManagerTest() override {
-        GameSessionManager::ResetForTests();
-        engine_.reset();
-    }
+    ~ScoreManagerTest() override { engine_.reset(); }
 
     /// A session with `landings` landings, `perfect` of them perfect.
     static void PlaySession(int landings, int perfect) {
@@ -40,7 +30,6 @@ class ScoreManagerTest : public progress_testing::PlayerProgressTest {
         }
     }
 
-    std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(Settings());
     ScoreManager& scores = engine::GameObject::Create("Scores").AddComponent<ScoreManager>();
 };
 

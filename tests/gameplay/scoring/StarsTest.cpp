@@ -37,12 +37,6 @@ TEST(Stars, ALevelWithoutThresholdsKeepsItsStoredStars) {
 /// (every level has the thresholds 3, 6, 9).
 class StarsProgressTest : public progress_testing::PlayerProgressTest {
   protected:
-    static engine::EngineSettings Settings() {
-        engine::EngineSettings settings;
-        settings.useRegisteredScenes = false;
-        settings.runRegisteredStartHooks = false;
-        return settings;
-    }
     StarsProgressTest() {
         StartUser();
         StartProgress();
@@ -65,7 +59,6 @@ class StarsProgressTest : public progress_testing::PlayerProgressTest {
         return LevelProgressManager::Level(1, levelID)->StarCollected();
     }
 
-    std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(Settings());
     LevelManager& level = engine::GameObject::Create("Level").AddComponent<LevelManager>();
 };
 

@@ -114,7 +114,6 @@ class OnboardingProgressManagerTest : public progress_testing::PlayerProgressTes
   protected:
     OnboardingProgressManagerTest() { OnboardingProgressManager::ResetInstance(); }
     ~OnboardingProgressManagerTest() override { OnboardingProgressManager::ResetInstance(); }
-    engine::Engine engine_;
 };
 
 TEST_F(OnboardingProgressManagerTest, FeaturesAppearOnceEnoughLevelsAreCompleted) {

@@ -76,14 +76,10 @@ struct TestTables {
 
 /// Resets every static the player-progress code keeps.
 inline void ResetPlayerProgressStatics() {
-    UserManager::ResetForTests();
-    LevelProgressManager::ResetForTests();
-    LevelProgressListener::ResetForTests();
     RewardedLifeManager::ResetRewardedLife();
     RewardManager::SetRewardSystem(nullptr);
     ProgressContentSource::Install({});
     ProgressConfigSource::Install({});
-    SaveGameInternal::ResetForTests();
     ExceptionThrower::SetIsEnabled(true);
 }
 
@@ -120,12 +116,7 @@ class PlayerProgressTest : public SaveStoreTest {
         return LevelProgressManager::LoadData();
     }
     /// Forgets everything in memory, as a new process would start.
-    void RestartProcess() {
-        UserManager::ResetForTests();
-        LevelProgressManager::ResetForTests();
-        LevelProgressListener::ResetForTests();
-        InstallTables();
-    }
+    void RestartProcess() { InstallTables(); }
 
     std::filesystem::path RecordFile(const std::string& identifier) const {
         return *SaveGameInternal::PathOf(identifier);

@@ -429,14 +429,12 @@ TEST(StartBackgroundTest, AReturningPlayerSeesTheBackgroundOfTheWorldLastSaved) 
     });
     // A new process in the same data folder.
     SaveDataHelper::ResetInstanceForTests();
-    LevelProgressManager::ResetForTests();
     RunUntilTheBirdStands(600, [] {
         ASSERT_NE(LevelProgressManager::LastSavedWorld(), nullptr);
         EXPECT_EQ(LevelProgressManager::LastSavedWorld()->WorldID, 2);
         EXPECT_EQ(ParallaxManager::LoadedParallaxID(), "002");
     });
     SaveDataHelper::ResetInstanceForTests();
-    LevelProgressManager::ResetForTests();
 }
 
 }  // namespace

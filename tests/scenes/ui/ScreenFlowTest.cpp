@@ -112,11 +112,7 @@ class ScreenFlowTest : public ::testing::Test {
     }
     ~ScreenFlowTest() override { Forget(); }
     /// What a new process would not remember.
-    static void Forget() {
-        SaveDataHelper::ResetInstanceForTests();
-        LevelProgressManager::ResetForTests();
-        LevelProgressListener::ResetForTests();
-    }
+    static void Forget() { SaveDataHelper::ResetInstanceForTests(); }
 
     engine::TemporaryFolder data_{"tovrin-screens"};
 };

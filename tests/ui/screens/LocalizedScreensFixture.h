@@ -77,7 +77,7 @@ class LocalizedScreensTest : public progress_testing::PlayerProgressTest, public
         Step();
     }
     ~LocalizedScreensTest() override {
-        engineInstance.reset();
+        engine_.reset();
         FlightHelper::ResetInstanceForTests();
         ResetLocalizedScreenStatics();
     }

@@ -136,8 +136,6 @@ TEST_F(MainScreenTest, OnTheVeryFirstLevelTheGameStartsAsSoonAsTheGameIsLoaded) 
     const Case cases[] = {{{}, {"tap to start"}}, {{101}, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.won.size() << " levels won");
-        LevelProgressManager::ResetForTests();
-        UserManager::ResetForTests();
         std::filesystem::remove_all(Documents());
         PlayerWith(c.won);
         Show(UIState::Main);

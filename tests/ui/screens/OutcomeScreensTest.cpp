@@ -148,8 +148,6 @@ TEST_F(GameWonScreenTest, TheBonusButtonShowsTheMultipliedRewardAndPaysTheExtraP
         bonuses.clear();
         GameWonUIEvents::ClearAll();
         UIManager::UnloadState(UIState::Win);
-        LevelProgressManager::ResetForTests();
-        UserManager::ResetForTests();
         std::filesystem::remove_all(Documents());
         ShowWin(c.reward, c.multiplier);
         EXPECT_EQ(LabelText(std::string(Won::TAG_BONUS_REWARD) + "_LABEL"), c.label);
