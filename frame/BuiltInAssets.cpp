@@ -5,6 +5,7 @@
 namespace tovrin {
 namespace {
 
+// Paths and factories of the built-in resources, registered by setup code; no run state.
 std::map<std::string, BuiltInAssets::Factory, std::less<>>& Registry() {
     static std::map<std::string, BuiltInAssets::Factory, std::less<>> registry;
     return registry;

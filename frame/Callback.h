@@ -112,6 +112,7 @@ class Callback {
 
   private:
     static unsigned long long NextSerial() {
+        // Only makes identities unique across the process; nothing reads it back.
         static std::atomic<unsigned long long> serial{0};
         return ++serial;
     }

@@ -22,6 +22,7 @@ void WriteToEngineLog(LogChannel channel, const std::string& line) {
     }
 }
 
+// Like the engine's log sink: where the process's lines go, not run state.
 QoDebug::Sink& CurrentSink() {
     static QoDebug::Sink sink;
     return sink;

@@ -8,6 +8,7 @@
 
 namespace tovrin::tool {
 
+// The command table, filled by each command file's static registration before main.
 std::vector<ToolCommand>& ToolCommands() {
     static std::vector<ToolCommand> commands;
     return commands;
@@ -26,7 +27,8 @@ void PrintCommandHelp(const ToolCommand& command, std::ostream& out) {
     out << "usage: tovrin-tool " << command.usage << "\n";
     if (!command.help.empty()) {
         out << "\n" << command.help;
-        if (command.help.back() != '\n') out << "\n";
+        if (command.help.back() != '\n')
+            out << "\n";
     }
 }
 
@@ -48,9 +50,12 @@ void PrintOverview(std::ostream& out) {
 const ToolCommand* FindCommand(const std::vector<std::string>& args) {
     const ToolCommand* best = nullptr;
     for (const auto& c : ToolCommands()) {
-        if (c.path.size() > args.size()) continue;
-        if (!std::equal(c.path.begin(), c.path.end(), args.begin())) continue;
-        if (!best || c.path.size() > best->path.size()) best = &c;
+        if (c.path.size() > args.size())
+            continue;
+        if (!std::equal(c.path.begin(), c.path.end(), args.begin()))
+            continue;
+        if (!best || c.path.size() > best->path.size())
+            best = &c;
     }
     return best;
 }
@@ -72,7 +77,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     ToolInvocation invocation{{args.begin() + static_cast<long>(command->path.size()), args.end()},
-                              std::cin, std::cout, std::cerr};
+                              std::cin,
+                              std::cout,
+                              std::cerr};
     if (WantsHelp(invocation.args)) {
         PrintCommandHelp(*command, std::cout);
         return 0;

@@ -14,6 +14,7 @@ struct Registration {
     AssetCatalogue::Factory factory;
 };
 
+// Names and factories registered by setup code, like type names; the loads are per engine.
 std::map<std::string, Registration, std::less<>>& Registrations() {
     static std::map<std::string, Registration, std::less<>> registrations;
     return registrations;

@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
+// Which Engine is live (one at a time); everything of its run hangs on it.
 Engine* currentEngine = nullptr;
 
+// Hooks that static registrations add before main; each Engine runs them.
 std::vector<std::function<void()>>& StaticStartHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;

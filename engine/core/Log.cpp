@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 
+// Where log lines go is the process's (standard error, or a test's capture), not a run's.
 std::mutex& SinkMutex() {
     static std::mutex m;
     return m;

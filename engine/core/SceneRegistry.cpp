@@ -43,6 +43,7 @@ const SceneEntry* SceneRegistry::Find(std::string_view name) const {
     return nullptr;
 }
 
+// Filled by static SceneRegistration objects before main; each Engine copies it.
 SceneRegistry& SceneRegistry::Global() {
     static SceneRegistry registry;
     return registry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "gameplay/flow/FlowLinksInternal.h"
 #include "progress/levelprogress/LevelProgressListener.h"
 #include "remote/config/levels/LevelDataHelper.h"
@@ -19,21 +20,29 @@ std::optional<WorldDefinition> AttemptWorld() {
     return FlowLinks::FindWorld(attempt->WorldID());
 }
 
+/// The level of the engine's run and its two signals.
+struct RunLevel {
+    Level level;
+    engine::Signal<Level&, bool> loaded;
+    engine::Signal<Level&> completed;
+};
+
+RunLevel& Run() {
+    return engine::CurrentExtension<RunLevel>();
+}
+
 }  // namespace
 
 Level& LevelStateController::CurrentLevel() {
-    static Level level;
-    return level;
+    return Run().level;
 }
 
 engine::Signal<Level&, bool>& LevelStateController::LevelLoaded() {
-    static engine::Signal<Level&, bool> signal;
-    return signal;
+    return Run().loaded;
 }
 
 engine::Signal<Level&>& LevelStateController::LevelCompleted() {
-    static engine::Signal<Level&> signal;
-    return signal;
+    return Run().completed;
 }
 
 std::int32_t LevelStateController::CountablePlatformCount(const LevelDefinition& levelData) {

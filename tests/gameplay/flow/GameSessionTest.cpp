@@ -23,9 +23,7 @@ using progress_testing::kFixedTicks;
 
 class GameSessionTest : public progress_testing::PlayerProgressTest {
   protected:
-    GameSessionTest() { LevelStateController::CurrentLevel().Reset(); }
     ~GameSessionTest() override {
-        LevelStateController::CurrentLevel().Reset();
         DateTime::SetClockOverride([] { return kFixedTicks; });
     }
     /// An attempt of level 7 with `lives` lives.

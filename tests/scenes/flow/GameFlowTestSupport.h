@@ -74,7 +74,6 @@ inline void ResetGameStatics() {
     ServiceLocator::Default().Clear();
     GameConfiguration::Reset();
     PlayerController::ClearTutorialHooks();
-    LevelStateController::CurrentLevel().Reset();
     RewardManager::SetRewardSystem(nullptr);
     RewardedLifeManager::ResetRewardedLife();
     LevelLaunchRequest::Clear();
