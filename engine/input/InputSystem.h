@@ -18,15 +18,16 @@
 // motion is queued in order with them and moves pointerPosition() when processed.
 //
 // Pointer presses (left mouse button, a finger) press kPointerPress and, by default, the space
-// control too, so a tap anywhere flaps like the space key. The UI may change that route or
-// filter it (a tap on a button should not flap): SetPointerPressRoute. The route is taken when
-// the press is processed, right before its edge is delivered; the routed press and release are
-// derived events: they are not recorded, since replaying the pointer event derives them again.
+// control too, so a tap anywhere acts like the space key. The UI may change that route or
+// filter it (a tap on a button should not reach the game): SetPointerPressRoute. The route is
+// taken when the press is processed, right before its edge is delivered; the routed press and
+// release are derived events: they are not recorded, since replaying the pointer event derives
+// them again.
 //
 // Typed text (SDL_TEXTINPUT) is queued in order with the other events and handed to the text
 // listeners when processed (the UI types it into the focused input field). While text capture
 // is on (SetTextCapture, the UI turns it on while a field has focus), key presses that type
-// text do not press their controls, so typing a name with a space does not flap.
+// text do not press their controls, so typing a name with a space presses no game control.
 //
 // Static front over the current Engine (throws std::logic_error without one).
 

@@ -10,7 +10,7 @@
 // The topmost target takes the event (see PointerEvents.h for the press, release, click and drag
 // rules); nothing behind it sees it.
 //
-// The pointer-press route: a pointer press also presses the gameplay control (the Flap key by
+// The pointer-press route: a pointer press also presses the gameplay control (the space key by
 // default, InputSystem::SetPointerPressRoute) only when it does not land on the UI, i.e. when
 // no raycast target is under it, or the topmost one is a TouchSurface. The decision is taken
 // when the press is processed, just before the UI sees it, against the UI as it stands then.
