@@ -1,9 +1,10 @@
 #pragma once
-// EventCenter: the service layer's process-wide publish/subscribe, keyed by the exact event
-// class. Events without data implement IEvent and reach callbacks without arguments; events
-// with data implement IEventWithData and reach EventCallbackWithData<T> callbacks with the
-// posted object. The two kinds have separate maps that never share subscribers. A key, once
-// added, stays in its map (its list may become empty).
+// EventCenter: the service layer's publish/subscribe of the live Engine's run (subscribers go
+// with the Engine; without one, a post reaches nobody), keyed by the exact event class. Events
+// without data implement IEvent and reach callbacks without arguments; events with data
+// implement IEventWithData and reach EventCallbackWithData<T> callbacks with the posted object. The
+// two kinds have separate maps that never share subscribers. A key, once added, stays in its map
+// (its list may become empty).
 //
 // Dispatch runs over the list taken when it starts (see SubscriberList.h); a failure raised
 // by a callback stops the dispatch and propagates to the poster. Main thread only.
@@ -36,38 +37,41 @@ class EventCenter {
   public:
     template <std::derived_from<IEvent> T>
     static void RegisterEvent(const EventCallback& callback) {
-        Plain().Set<T>(Plain().Get<T>().Added(callback));
+        TypeKeyedLists& plain = Maps().plain;
+        plain.Set<T>(plain.Get<T>().Added(callback));
     }
 
     template <std::derived_from<IEventWithData> T>
     static void RegisterEvent(const EventCallbackWithData<T>& callback) {
-        WithData().Set<T, T&>(WithData().Get<T, T&>().Added(callback));
+        TypeKeyedLists& withData = Maps().withData;
+        withData.Set<T, T&>(withData.Get<T, T&>().Added(callback));
     }
 
     /// Removes the last occurrence of an equal callback; silent when there is none.
     template <std::derived_from<IEvent> T>
     static void UnregisterEvent(const EventCallback& callback) {
-        if (Plain().Has<T>())
-            Plain().Set<T>(Plain().Get<T>().WithoutLast(callback));
+        if (RunMaps* maps = ExistingMaps(); maps && maps->plain.Has<T>())
+            maps->plain.Set<T>(maps->plain.Get<T>().WithoutLast(callback));
     }
 
     template <std::derived_from<IEventWithData> T>
     static void UnregisterEvent(const EventCallbackWithData<T>& callback) {
-        if (WithData().Has<T, T&>()) {
-            WithData().Set<T, T&>(WithData().Get<T, T&>().WithoutLast(callback));
-        }
+        if (RunMaps* maps = ExistingMaps(); maps && maps->withData.Has<T, T&>())
+            maps->withData.Set<T, T&>(maps->withData.Get<T, T&>().WithoutLast(callback));
     }
 
     /// Calls T's callbacks without arguments in registration order.
     template <std::derived_from<IEvent> T>
     static void PostEvent() {
-        Plain().Get<T>().Invoke();
+        if (RunMaps* maps = ExistingMaps())
+            maps->plain.Get<T>().Invoke();
     }
 
     /// Calls T's callbacks with data in registration order, each with `postedEvent`.
     template <std::derived_from<IEventWithData> T>
     static void PostEvent(T& postedEvent) {
-        WithData().Get<T, T&>().Invoke(postedEvent);
+        if (RunMaps* maps = ExistingMaps())
+            maps->withData.Get<T, T&>().Invoke(postedEvent);
     }
 
     template <class T>
@@ -78,36 +82,38 @@ class EventCenter {
 
     template <std::derived_from<IEvent> T>
     static size_t SubscriberCount() {
-        return Plain().Get<T>().Size();
+        RunMaps* maps = ExistingMaps();
+        return maps ? maps->plain.Get<T>().Size() : 0;
     }
     template <std::derived_from<IEventWithData> T>
     static size_t SubscriberCount() {
-        return WithData().Get<T, T&>().Size();
+        RunMaps* maps = ExistingMaps();
+        return maps ? maps->withData.Get<T, T&>().Size() : 0;
     }
     template <std::derived_from<IEvent> T>
     static bool HasKey() {
-        return Plain().Has<T>();
+        RunMaps* maps = ExistingMaps();
+        return maps && maps->plain.Has<T>();
     }
     template <std::derived_from<IEventWithData> T>
     static bool HasKey() {
-        return WithData().Has<T, T&>();
+        RunMaps* maps = ExistingMaps();
+        return maps && maps->withData.Has<T, T&>();
     }
 
     /// Drops every subscriber of both maps (tests; the process never needs it).
-    static void Clear() {
-        Plain().Clear();
-        WithData().Clear();
-    }
+    static void Clear();
 
   private:
-    static TypeKeyedLists& Plain() {
-        static TypeKeyedLists lists;
-        return lists;
-    }
-    static TypeKeyedLists& WithData() {
-        static TypeKeyedLists lists;
-        return lists;
-    }
+    /// The live Engine's maps (they go with it).
+    struct RunMaps {
+        TypeKeyedLists plain;
+        TypeKeyedLists withData;
+    };
+    /// Made on first use; needs a live Engine.
+    static RunMaps& Maps();
+    /// Without a live Engine, or before anything subscribed in it: nullptr.
+    static RunMaps* ExistingMaps();
 };
 
 }  // namespace tovrin

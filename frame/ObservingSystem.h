@@ -1,6 +1,7 @@
 #pragma once
-// ObservingSystem and ObservableBase<T>: the game's publish/subscribe. Keys are the exact
-// event classes; observers receive the event object. A key whose list becomes empty is
+// ObservingSystem and ObservableBase<T>: the game's publish/subscribe, of the live Engine's run
+// (observers go with the Engine; without one, a notification reaches nobody). Keys are the
+// exact event classes; observers receive the event object. A key whose list becomes empty is
 // removed. Notification runs over the list taken when it starts; a failing observer stops
 // the remaining ones and the failure propagates to the notifier. Main thread only.
 
@@ -18,44 +19,49 @@ class ObservingSystem {
   public:
     template <class T>
     static void AddObserver(const ObserverAction<T>& observerAction) {
-        Observers().Set<T, T&>(Observers().Get<T, T&>().Added(observerAction));
+        TypeKeyedLists& observers = Observers();
+        observers.Set<T, T&>(observers.Get<T, T&>().Added(observerAction));
     }
 
     /// Removes the last equal observer; the key goes when its list is then empty.
     template <class T>
     static void RemoveObserver(const ObserverAction<T>& observerAction) {
-        if (!Observers().Has<T, T&>())
+        TypeKeyedLists* observers = ExistingObservers();
+        if (!observers || !observers->Has<T, T&>())
             return;
-        SubscriberList<T&> list = Observers().Get<T, T&>().WithoutLast(observerAction);
+        SubscriberList<T&> list = observers->Get<T, T&>().WithoutLast(observerAction);
         if (list.Empty()) {
-            Observers().Remove<T, T&>();
+            observers->Remove<T, T&>();
         } else {
-            Observers().Set<T, T&>(std::move(list));
+            observers->Set<T, T&>(std::move(list));
         }
     }
 
     template <class T>
     static void NotifyObservers(T& observable) {
-        Observers().Get<T, T&>().Invoke(observable);
+        if (TypeKeyedLists* observers = ExistingObservers())
+            observers->Get<T, T&>().Invoke(observable);
     }
 
     template <class T>
     static bool HasKey() {
-        return Observers().Has<T, T&>();
+        TypeKeyedLists* observers = ExistingObservers();
+        return observers && observers->Has<T, T&>();
     }
     template <class T>
     static size_t ObserverCount() {
-        return Observers().Get<T, T&>().Size();
+        TypeKeyedLists* observers = ExistingObservers();
+        return observers ? observers->Get<T, T&>().Size() : 0;
     }
 
     /// Drops every observer (tests; the process never needs it).
-    static void Clear() { Observers().Clear(); }
+    static void Clear();
 
   private:
-    static TypeKeyedLists& Observers() {
-        static TypeKeyedLists lists;
-        return lists;
-    }
+    /// The live Engine's observers, made on first use (they go with the Engine).
+    static TypeKeyedLists& Observers();
+    /// Without a live Engine, or before anything observed in it: nullptr.
+    static TypeKeyedLists* ExistingObservers();
 };
 
 /// Base of the game's observable events; T is the event class itself:

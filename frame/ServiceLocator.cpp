@@ -1,10 +1,11 @@
 #include "frame/ServiceLocator.h"
 
+#include "engine/core/Engine.h"
+
 namespace tovrin {
 
 ServiceLocator& ServiceLocator::Default() {
-    static ServiceLocator registry;
-    return registry;
+    return engine::CurrentExtension<ServiceLocator>();
 }
 
 }  // namespace tovrin

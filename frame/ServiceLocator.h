@@ -10,7 +10,7 @@ namespace tovrin {
 
 class ServiceLocator {
   public:
-    /// The shared registry, created on first use.
+    /// The live Engine's registry, created on first use (it goes with the Engine).
     static ServiceLocator& Default();
 
     /// Stores `value` under T, replacing any earlier value. A null value removes T when it

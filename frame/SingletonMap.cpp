@@ -2,14 +2,25 @@
 
 #include <unordered_map>
 
+#include "engine/core/Engine.h"
 #include "frame/SingletonInstance.h"
 
 namespace tovrin {
 namespace {
 
+/// The singletons registered in the live Engine's run.
+struct RunInstances {
+    std::unordered_map<std::type_index, std::vector<SingletonMapEntry>> byType;
+};
+
 std::unordered_map<std::type_index, std::vector<SingletonMapEntry>>& Instances() {
-    static std::unordered_map<std::type_index, std::vector<SingletonMapEntry>> instances;
-    return instances;
+    return engine::CurrentExtension<RunInstances>().byType;
+}
+
+/// Without a live Engine, or before anything registered in it: nullptr.
+RunInstances* ExistingInstances() {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    return engine ? engine->FindExtension<RunInstances>() : nullptr;
 }
 
 }  // namespace
@@ -25,18 +36,23 @@ bool SingletonMap::Register(const SingletonInstance& instance) {
 }
 
 void SingletonMap::Unregister(const SingletonInstance& instance) {
-    if (const std::optional<std::type_index> type = instance.RegistrationType()) {
-        Instances().erase(*type);
+    RunInstances* run = ExistingInstances();
+    if (const std::optional<std::type_index> type = instance.RegistrationType(); run && type) {
+        run->byType.erase(*type);
     }
 }
 
 const std::vector<SingletonMapEntry>* SingletonMap::Find(std::type_index type) {
-    auto it = Instances().find(type);
-    return it == Instances().end() ? nullptr : &it->second;
+    RunInstances* run = ExistingInstances();
+    if (!run)
+        return nullptr;
+    auto it = run->byType.find(type);
+    return it == run->byType.end() ? nullptr : &it->second;
 }
 
 void SingletonMap::Clear() {
-    Instances().clear();
+    if (RunInstances* run = ExistingInstances())
+        run->byType.clear();
 }
 
 }  // namespace tovrin

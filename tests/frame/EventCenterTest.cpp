@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "frame/FrameEvents.h"
 
 namespace tovrin {
@@ -28,8 +29,7 @@ struct Recorder {
 
 class EventCenterTest : public ::testing::Test {
   protected:
-    void SetUp() override { EventCenter::Clear(); }
-    void TearDown() override { EventCenter::Clear(); }
+    engine::Engine engine_;  // the subscribers are its run's
 
     std::vector<std::string> log_;
     Recorder a_{&log_, "a"};

@@ -26,7 +26,6 @@ inline void ClearFrameRegistries() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    ServiceLocator::Default().Clear();
 }
 
 class FrameTest : public ::testing::Test {

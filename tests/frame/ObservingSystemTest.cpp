@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+
 namespace tovrin {
 namespace {
 
@@ -35,8 +37,7 @@ struct Watcher {
 
 class ObservingSystemTest : public ::testing::Test {
   protected:
-    void SetUp() override { ObservingSystem::Clear(); }
-    void TearDown() override { ObservingSystem::Clear(); }
+    engine::Engine engine_;  // the observers are its run's
 
     std::vector<std::string> log_;
     Watcher a_{&log_, "a"};

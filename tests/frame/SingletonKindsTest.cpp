@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "frame/ServiceLocator.h"
 #include "frame/ServiceSingleton.h"
 #include "frame/SingletonBehaviorBase.h"
@@ -98,8 +99,8 @@ struct Service {
 };
 
 TEST(ServiceLocatorTest, RegisterGetAndNullValues) {
+    engine::Engine engine;
     ServiceLocator& locator = ServiceLocator::Default();
-    locator.Clear();
     Service fallback{9};
     Service first{1};
     Service second{2};

@@ -30,6 +30,10 @@ class SaveDataHelperTest : public SaveStoreTest {
   protected:
     SaveDataHelperTest() {
         SaveDataHelper::ResetInstanceForTests();
+        ListenForSaves();
+    }
+    /// Records the save events of the engine's run.
+    void ListenForSaves() {
         EventCenter::RegisterEvent<OnSaveFinishEvent>(EventCallbackWithData<OnSaveFinishEvent>(
             this, 1, [this](OnSaveFinishEvent& event) { events_.push_back(event); }));
     }
@@ -45,6 +49,7 @@ class SaveDataHelperTest : public SaveStoreTest {
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
         StartEngine(settings);
+        ListenForSaves();
         engine_->AddBeforeFirstSceneLoadHook(&GlobalContext::OnBeforeSceneLoadRuntimeMethod);
         engine_->Start();
         ASSERT_NE(GlobalContext::Instance(), nullptr);
@@ -316,7 +321,8 @@ TEST_F(SaveDataHelperTest, ASaveAfterTheContextWentAwayIsWrittenAtOnce) {
     StartEngineWithContext();
     SaveDataHelper& helper = SaveDataHelper::Instance();
     helper.SetInt("coins", 1);
-    engine_.reset();  // the context and its routines are gone before the frame ran
+    StartEngine();  // the context and its routines are gone before the frame ran
+    ListenForSaves();
     helper.SetInt("coins", 2);
     ASSERT_EQ(events_.size(), 1u);
     EXPECT_EQ(events_[0].keyList, (std::vector<std::string>{"coins", "coins"}));

@@ -341,6 +341,7 @@ TEST_F(FlightHelperTest, TheContextsStartUpDownloadReachesTheHelper) {
     settings.runRegisteredStartHooks = false;
     settings.useRegisteredScenes = false;
     StartEngine(settings);
+    EventCenter::RegisterEvent<OnFlightDownloadedEvent>(EventCallback(&CountDownloaded));
     FlightHelper::InstallInGlobalContext();
     engine_->Start();
     GlobalContext::OnBeforeSceneLoadRuntimeMethod();

@@ -41,7 +41,6 @@ inline void ClearRegistries() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    ServiceLocator::Default().Clear();
     GameConfiguration::Reset();
     PlayerController::ClearTutorialHooks();
 }

@@ -39,7 +39,6 @@ inline void ClearGameplayRegistries() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    ServiceLocator::Default().Clear();
     GameConfiguration::Reset();
 }
 

@@ -71,7 +71,6 @@ inline void ResetGameStatics() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    ServiceLocator::Default().Clear();
     GameConfiguration::Reset();
     PlayerController::ClearTutorialHooks();
     RewardManager::SetRewardSystem(nullptr);

@@ -363,10 +363,10 @@ TEST(GameSoundsTest, PlayGoesThroughTheAudioSystemSoTheStoredSwitchesMuteIt) {
         engine::DataPaths::SetPersistentDataPath(data.path());
         LevelLaunchRequest::Clear();
         SaveDataHelper::ResetInstanceForTests();
-        SettingsManager::SetIsMusicOn(row.music);
-        SettingsManager::SetIsSoundOn(row.sounds);
         engine::EngineSettings settings;
         engine::Engine engine(settings);
+        SettingsManager::SetIsMusicOn(row.music);
+        SettingsManager::SetIsSoundOn(row.sounds);
         RegisterGameScenes(engine.sceneRegistry());
         RegisterStartHooks(engine);
         engine.Start();
