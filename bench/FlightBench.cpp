@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "remote/FlightHelper.h"
@@ -64,6 +65,7 @@ void BM_GetFlightValueInt(benchmark::State& state) {
     // A private data folder, so no real cache file is read.
     const engine::TemporaryFolder folder("tovrin-flight-bench");
     engine::DataPaths::SetPersistentDataPath(folder.path());
+    engine::Engine engine;  // the Flight helper is its run's
     tovrin::FlightHelper& flight = tovrin::FlightHelper::Instance();
     flight.SetBuiltInSourceForTests([] { return std::optional<std::string>(Reply()); });
     flight.ReloadFlightData();

@@ -28,7 +28,7 @@ struct Subscriber {
 };
 
 void BM_PostEventToTenSubscribers(benchmark::State& state) {
-    EventCenter::Clear();
+    engine::Engine engine;  // the subscribers are its run's
     Subscriber subscribers[10];
     for (Subscriber& s : subscribers) {
         EventCenter::RegisterEvent<BenchEvent>({&s, &Subscriber::OnEvent});
@@ -39,14 +39,13 @@ void BM_PostEventToTenSubscribers(benchmark::State& state) {
         EventCenter::PostEvent(event);
     }
     benchmark::DoNotOptimize(subscribers[9].sum);
-    EventCenter::Clear();
 }
 BENCHMARK(BM_PostEventToTenSubscribers);
 
 class BenchObservable : public ObservableBase<BenchObservable> {};
 
 void BM_NotifyTenObservers(benchmark::State& state) {
-    ObservingSystem::Clear();
+    engine::Engine engine;  // the observers are its run's
     int calls = 0;
     for (int i = 0; i < 10; ++i) {
         BenchObservable::AddObserver(
@@ -54,7 +53,6 @@ void BM_NotifyTenObservers(benchmark::State& state) {
     }
     for (auto _ : state) BenchObservable::NotifyObservers();
     benchmark::DoNotOptimize(calls);
-    ObservingSystem::Clear();
 }
 BENCHMARK(BM_NotifyTenObservers);
 

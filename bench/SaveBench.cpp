@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "frame/EnvironmentVariables.h"
@@ -26,7 +27,6 @@ class SaveBenchFolder {
         tovrin::EnvironmentVariables environment = tovrin::EnvironmentVariables::Current();
         environment.encryptSaveData = true;
         tovrin::EnvironmentVariables::SetCurrent(environment);
-        SaveDataHelper::ResetInstanceForTests();
         SaveDataHelper& helper = SaveDataHelper::Instance();
         for (int i = 0; i < 200; ++i) {
             const std::string key = "Quenlo_Bench_KEY_" + std::to_string(i);
@@ -47,7 +47,6 @@ class SaveBenchFolder {
         }
     }
     ~SaveBenchFolder() {
-        SaveDataHelper::ResetInstanceForTests();
         tovrin::FileHelper::SetSyncToDisk(true);
         engine::DataPaths::SetPersistentDataPath({});
         tovrin::EnvironmentVariables::ResetCurrent();
@@ -56,6 +55,7 @@ class SaveBenchFolder {
   private:
     // On the disk, not in memory: the flushed save measures the disk's flush too.
     engine::TemporaryFolder folder_{"tovrin-savebench"};
+    engine::Engine engine_;  // the save helper is its run's
 };
 
 void BM_SaveImmediate(benchmark::State& state) {

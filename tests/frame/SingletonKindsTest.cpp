@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "frame/ServiceLocator.h"
 #include "frame/ServiceSingleton.h"
@@ -25,8 +27,8 @@ class CountingHelper : public service::Singleton<CountingHelper> {
     }
 };
 
-TEST(ServiceSingletonTest, TheObjectIsStoredBeforeInitializeAndMadeOnce) {
-    CountingHelper::ResetInstanceForTests();
+TEST(ServiceSingletonTest, TheObjectIsStoredBeforeInitializeAndMadeOnceForEachEngine) {
+    std::optional<engine::Engine> engine(std::in_place);
     CountingHelper::constructed = 0;
     CountingHelper& first = CountingHelper::Instance();
     CountingHelper& second = CountingHelper::Instance();
@@ -34,7 +36,12 @@ TEST(ServiceSingletonTest, TheObjectIsStoredBeforeInitializeAndMadeOnce) {
     EXPECT_EQ(CountingHelper::constructed, 1);
     EXPECT_EQ(first.initializeCalls, 1);
     EXPECT_EQ(first.seenInInitialize, &first);
-    CountingHelper::ResetInstanceForTests();
+    engine.reset();
+    EXPECT_FALSE(CountingHelper::HasInstance()) << "gone with its engine";
+    engine.emplace();
+    EXPECT_FALSE(CountingHelper::HasInstance()) << "a second engine makes its own";
+    CountingHelper::Instance();
+    EXPECT_EQ(CountingHelper::constructed, 2);
 }
 
 class Manager : public SingletonBehaviorBase<Manager> {

@@ -321,8 +321,8 @@ TEST_F(SaveDataHelperTest, ASaveAfterTheContextWentAwayIsWrittenAtOnce) {
     StartEngineWithContext();
     SaveDataHelper& helper = SaveDataHelper::Instance();
     helper.SetInt("coins", 1);
-    StartEngine();  // the context and its routines are gone before the frame ran
-    ListenForSaves();
+    // The context and its routines are gone before the frame ran.
+    engine::DestroyImmediate(GlobalContext::Instance()->gameObject());
     helper.SetInt("coins", 2);
     ASSERT_EQ(events_.size(), 1u);
     EXPECT_EQ(events_[0].keyList, (std::vector<std::string>{"coins", "coins"}));
