@@ -13,6 +13,7 @@
 
 #include <mutex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "frame/BehaviorBase.h"
@@ -27,32 +28,40 @@ class SingletonBehaviorBase : public BehaviorBase {
     /// The live instance, found or created under Lock.
     static T* Current() {
         std::lock_guard<std::recursive_mutex> guard(Lock);
-        if (!CurrentInstance)
-            CurrentInstance = engine::FindObjectOfType<T>();
-        if (!CurrentInstance) {
+        engine::Ref<T>& current = Slot();
+        if (!current)
+            current = engine::FindObjectOfType<T>();
+        if (!current) {
             engine::GameObject& object =
                 engine::GameObject::Create(FormatText("[{0}]", {FullTypeNameOf<T>()}));
             T& created = object.template AddComponent<T>();
             // Inside a scene build Awake runs later; the new component is current already.
-            if (!CurrentInstance)
-                CurrentInstance = &created;
+            if (!current)
+                current = &created;
         }
-        return CurrentInstance.Get();
+        return current.Get();
     }
 
     /// The live instance without creating one (nullptr when there is none).
-    static T* CurrentOrNull() { return CurrentInstance.Get(); }
+    static T* CurrentOrNull() {
+        const engine::Ref<T>* slot = ExistingSlot();
+        return slot ? slot->Get() : nullptr;
+    }
 
     /// Forgets the current instance (the component itself stays).
-    static void ResetInstance() { CurrentInstance.Reset(); }
+    static void ResetInstance() {
+        if (engine::Ref<T>* slot = ExistingSlot())
+            slot->Reset();
+    }
 
     void Awake() final {
         T* self = static_cast<T*>(this);
-        if (CurrentInstance && CurrentInstance.Get() != self) {
+        engine::Ref<T>& current = Slot();
+        if (current && current.Get() != self) {
             engine::Destroy(*this);
             return;
         }
-        CurrentInstance = self;
+        current = self;
         OnAwake();
         if (DontDestroyOnLoad_)
             engine::DontDestroyOnLoad(gameObject());
@@ -60,8 +69,9 @@ class SingletonBehaviorBase : public BehaviorBase {
 
     /// Subclasses that override it must call this base.
     void OnDestroy() override {
-        if (CurrentInstance.Get() == static_cast<T*>(this))
-            CurrentInstance.Reset();
+        engine::Ref<T>* slot = ExistingSlot();
+        if (slot && slot->Get() == static_cast<T*>(this))
+            slot->Reset();
     }
 
     bool DontDestroyOnLoad() const { return DontDestroyOnLoad_; }
@@ -73,11 +83,21 @@ class SingletonBehaviorBase : public BehaviorBase {
     /// Runs at creation of the instance that became current; nothing in the base.
     virtual void OnAwake() {}
 
-    static inline engine::Ref<T> CurrentInstance;
-    /// Guards the find-or-create step of Current().
+    /// Guards the find-or-create step of Current(); a lock, not run state.
     static inline std::recursive_mutex Lock;
 
   private:
+    /// The live Engine's current instance (it goes with the Engine).
+    struct Instance {
+        engine::Ref<T> current;
+    };
+    static engine::Ref<T>& Slot() { return engine::CurrentExtension<Instance>().current; }
+    static engine::Ref<T>* ExistingSlot() {
+        engine::Engine* engine = engine::Engine::CurrentOrNull();
+        Instance* instance = engine ? engine->FindExtension<Instance>() : nullptr;
+        return instance ? &instance->current : nullptr;
+    }
+
     bool DontDestroyOnLoad_ = true;
 };
 

@@ -6,20 +6,25 @@
 #include <memory>
 #include <numeric>
 
+#include "engine/core/Engine.h"
 #include "progress/rewards/RewardSource.h"
 #include "progress/user/UserManager.h"
 
 namespace tovrin {
 namespace {
 
+/// The reward system installed in the engine's run, and the extra lives it gave.
+struct RunRewards {
+    RewardSystem* current = nullptr;
+    std::int32_t extraLives = 0;
+};
+
 RewardSystem*& Current() {
-    static RewardSystem* current = nullptr;
-    return current;
+    return engine::CurrentExtension<RunRewards>().current;
 }
 
 std::int32_t& ExtraLives() {
-    static std::int32_t lives = 0;
-    return lives;
+    return engine::CurrentExtension<RunRewards>().extraLives;
 }
 
 std::int32_t Saturated(std::int64_t value) {

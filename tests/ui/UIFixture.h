@@ -76,7 +76,6 @@ class UIWorld {
         LevelSelectUIEvents::ClearAll();
         QuitLevelUIController::Quit.Clear();
         PlayerController::ClearTutorialHooks();
-        RewardManager::SetRewardSystem(nullptr);
         ScreenText::SetTranslator({});
         ExceptionThrower::SetIsEnabled(true);
     }

@@ -110,11 +110,7 @@ TEST_F(LevelProgressListenerTest, TheMaxLifeOfALevelNeverExceedsSix) {
     EXPECT_EQ(LevelProgressData(101, 1, 0, 9).RemainingLife(), 6);
 }
 
-class OnboardingProgressManagerTest : public progress_testing::PlayerProgressTest {
-  protected:
-    OnboardingProgressManagerTest() { OnboardingProgressManager::ResetInstance(); }
-    ~OnboardingProgressManagerTest() override { OnboardingProgressManager::ResetInstance(); }
-};
+class OnboardingProgressManagerTest : public progress_testing::PlayerProgressTest {};
 
 TEST_F(OnboardingProgressManagerTest, FeaturesAppearOnceEnoughLevelsAreCompleted) {
     ProgressConfigSource config;

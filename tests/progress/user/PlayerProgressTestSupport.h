@@ -76,8 +76,6 @@ struct TestTables {
 
 /// Resets every static the player-progress code keeps.
 inline void ResetPlayerProgressStatics() {
-    RewardedLifeManager::ResetRewardedLife();
-    RewardManager::SetRewardSystem(nullptr);
     ProgressContentSource::Install({});
     ProgressConfigSource::Install({});
     ExceptionThrower::SetIsEnabled(true);

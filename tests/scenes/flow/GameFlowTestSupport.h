@@ -73,13 +73,9 @@ inline void ResetGameStatics() {
     SingletonMap::Clear();
     GameConfiguration::Reset();
     PlayerController::ClearTutorialHooks();
-    RewardManager::SetRewardSystem(nullptr);
-    RewardedLifeManager::ResetRewardedLife();
     LevelLaunchRequest::Clear();
     ProgressContentSource::Install({});
     ProgressConfigSource::Install({});
-    OnboardingProgressManager::ResetInstance();
-    PlayerPositionTracker::ResetInstance();
     MainScreenUIEvents::ClearAll();
     GameOverUIEvents::ClearAll();
     GameWonUIEvents::ClearAll();

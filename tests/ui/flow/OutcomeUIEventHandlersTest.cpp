@@ -90,7 +90,6 @@ TEST_F(OutcomeUIEventHandlersTest, AWatchedBonusParksTheBonusAsPendingCoinsAndGo
     ASSERT_FALSE(pending.empty());
     EXPECT_EQ(pending.back().Amount, 15);
     EXPECT_EQ(pending.back().Source, GameWonUIEventHandler::BONUS_REWARD_SOURCE);
-    RewardManager::SetRewardSystem(nullptr);
 }
 
 }  // namespace

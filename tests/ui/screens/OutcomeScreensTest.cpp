@@ -127,7 +127,6 @@ class GameWonScreenTest : public ScreensTest {
         GameWonUIEvents::NextLevelButtonClicked.Subscribe(Callback<>([this] { ++nextLevel; }));
         Show(UIState::Win);
     }
-    ~GameWonScreenTest() override { RewardManager::SetRewardSystem(nullptr); }
 
     RewardSystem rewards;
     std::shared_ptr<FakeAdsManager> ads;
