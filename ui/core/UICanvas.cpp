@@ -1,5 +1,6 @@
 #include "ui/core/UICanvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "frame/ExceptionThrower.h"
 #include "frame/TextFormat.h"
@@ -62,11 +63,12 @@ void UICanvas::Awake() {
             Raycasters_.emplace_back(r);
     }
     if (IsMasterCanvas_) {
-        if (MasterCanvas_ && MasterCanvas_.Get() != this) {
+        engine::Ref<UICanvas>& master = MasterCanvasSlot();
+        if (master && master.Get() != this) {
             ExceptionThrower::Throw(ERROR_SECOND_MASTER);
         } else {
             CanvasName_ = MASTER_CANVAS_NAME;
-            MasterCanvas_ = this;
+            master = this;
         }
     }
     registered_ = UICanvasMap::Add(*this);
@@ -87,15 +89,32 @@ void UICanvas::OnDisable() {
 }
 
 void UICanvas::OnDestroy() {
-    if (MasterCanvas_.Get() == this)
-        MasterCanvas_.Reset();
+    if (engine::Ref<UICanvas>& master = MasterCanvasSlot(); master.Get() == this)
+        master.Reset();
     if (registered_)
         UICanvasMap::Remove(*this);
 }
 
+namespace {
+
+/// The canvases and the master canvas of the live Engine's run.
+struct RunCanvases {
+    std::map<std::string, engine::Ref<UICanvas>, std::less<>> byName;
+    engine::Ref<UICanvas> master;
+};
+
+}  // namespace
+
+UICanvas* UICanvas::MasterCanvas() {
+    return MasterCanvasSlot().Get();
+}
+
+engine::Ref<UICanvas>& UICanvas::MasterCanvasSlot() {
+    return engine::CurrentExtension<RunCanvases>().master;
+}
+
 std::map<std::string, engine::Ref<UICanvas>, std::less<>>& UICanvasMap::Canvases() {
-    static std::map<std::string, engine::Ref<UICanvas>, std::less<>> canvases;
-    return canvases;
+    return engine::CurrentExtension<RunCanvases>().byName;
 }
 
 bool UICanvasMap::Add(UICanvas& canvas) {

@@ -29,8 +29,8 @@ class UICanvas : public BehaviorBase {
     static constexpr const char* MASTER_CANVAS_NAME = "MasterCanvas";
     static constexpr const char* ERROR_SECOND_MASTER = "There should only be one MasterCanvas.";
 
-    /// The master canvas, or nullptr.
-    static UICanvas* MasterCanvas() { return MasterCanvas_.Get(); }
+    /// The master canvas of the live Engine's run, or nullptr.
+    static UICanvas* MasterCanvas();
     static UICanvas* FindCanvas(std::string_view canvasName);
 
     /// Puts the controller's object under this canvas (keeping its local values).
@@ -63,7 +63,8 @@ class UICanvas : public BehaviorBase {
     engine::Ref<engine::Canvas> Canvas_;
     engine::RoutineHandle enableRoutine_;
     bool registered_ = false;
-    static inline engine::Ref<UICanvas> MasterCanvas_;
+    /// The run's master canvas (its Engine's).
+    static engine::Ref<UICanvas>& MasterCanvasSlot();
 };
 
 /// The canvases by name.
