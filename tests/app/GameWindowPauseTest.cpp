@@ -17,7 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderTarget.h"
 
-namespace tovrin::app {
+namespace tovrin::test {
+using namespace tovrin::app;
 namespace {
 
 class PauseListener : public engine::Component {
@@ -68,4 +69,4 @@ TEST_F(GameWindowPauseTest, NoFrameRunsWhileTheWindowIsHiddenAndThePauseIsHeardO
 }
 
 }  // namespace
-}  // namespace tovrin::app
+}  // namespace tovrin::test

@@ -7,7 +7,8 @@
 
 #include "engine/input/InputSystem.h"
 
-namespace tovrin::app {
+namespace tovrin::test {
+using namespace tovrin::app;
 namespace {
 
 using engine::InputControlPaths;
@@ -122,4 +123,4 @@ TEST(ReplayFileTest, AFileThatCannotBeReadIsAnError) {
 }
 
 }  // namespace
-}  // namespace tovrin::app
+}  // namespace tovrin::test

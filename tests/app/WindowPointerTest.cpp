@@ -14,7 +14,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTarget.h"
 
-namespace tovrin::app {
+namespace tovrin::test {
+using namespace tovrin::app;
 namespace {
 
 struct WindowCase {
@@ -103,4 +104,4 @@ TEST_F(WindowPointerTest, AClickInAScaledWindowIsRecordedAtItsPlaceInThePicture)
 }
 
 }  // namespace
-}  // namespace tovrin::app
+}  // namespace tovrin::test

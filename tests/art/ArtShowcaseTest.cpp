@@ -9,8 +9,14 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
-namespace engine::test {
+namespace tovrin::test {
 namespace {
+
+using engine::AudioClipLibrary;
+using engine::PixelBuffer;
+using engine::Rgba8;
+using engine::SpriteLibrary;
+using engine::test::RenderTest;
 
 class ArtShowcaseTest : public RenderTest, public ::testing::WithParamInterface<const char*> {
   protected:
@@ -39,4 +45,4 @@ TEST_P(ArtShowcaseTest, TheShowcaseSceneDrawsEverySpriteAndTheCanvas) {
 INSTANTIATE_TEST_SUITE_P(Worlds, ArtShowcaseTest, ::testing::Values("001", "002", "003"));
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace tovrin::test

@@ -8,11 +8,11 @@
 #include "art/GameSounds.h"
 #include "engine/audio/AudioClipLibrary.h"
 
-namespace engine {
+namespace tovrin::test {
 namespace {
 
-namespace AudioClipIds = tovrin::AudioClipIds;
-using tovrin::GameSounds;
+using engine::AudioClip;
+using engine::AudioClipLibrary;
 
 struct SoundCase {
     std::string_view id;
@@ -97,4 +97,4 @@ TEST(GameSounds, RegisterAllPutsEveryIdInTheLibraryAndMakesItOnFirstUse) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tovrin::test

@@ -12,11 +12,16 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/SpriteLibrary.h"
 
-namespace engine {
+namespace tovrin::test {
 namespace {
 
-namespace SpriteIds = tovrin::SpriteIds;
-using tovrin::ProceduralArt;
+namespace BasicSprites = engine::BasicSprites;
+
+using engine::ImageFile;
+using engine::PixelBuffer;
+using engine::Rgba8;
+using engine::SpriteInfo;
+using engine::SpriteLibrary;
 
 std::vector<std::string> NamedIds() {
     std::vector<std::string> ids = {
@@ -138,4 +143,4 @@ TEST(ProceduralArt, ContactSheetIsWrittenAsAReadablePng) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace tovrin::test

@@ -34,7 +34,7 @@ namespace {
 
 namespace Clips = AudioClipIds;
 
-class AudioSystemTest : public progress_testing::SaveStoreTest {
+class AudioSystemTest : public tovrin::test::SaveStoreTest {
   protected:
     AudioSystemTest() {
         SingletonMap::Clear();

@@ -14,7 +14,7 @@
 namespace tovrin::test {
 namespace {
 
-class SettingsManagerTest : public progress_testing::SaveStoreTest {
+class SettingsManagerTest : public tovrin::test::SaveStoreTest {
   protected:
     SettingsManagerTest() { SaveDataHelper::ResetInstanceForTests(); }
     ~SettingsManagerTest() override { SaveDataHelper::ResetInstanceForTests(); }

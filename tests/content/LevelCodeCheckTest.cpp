@@ -8,7 +8,7 @@
 
 #include "LevelItemTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -138,4 +138,4 @@ TEST(LevelCodeCheckTest, WidthCountsCharactersNotBytes) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -9,7 +9,7 @@
 
 #include "LevelItemTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using D = MovementDirection;
@@ -408,9 +408,9 @@ TEST(LevelConfigParserTest, ALongCodeKeepsEveryColumn) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// Parse done by the documented steps: each column entry through ParseArgument, each item
@@ -468,4 +468,4 @@ TEST(LevelConfigParserTest, ManyGroupsKeepTheirOrderAndItems) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -5,7 +5,7 @@
 #include "content/LevelConfigParser.h"
 #include "engine/storage/JsonUtility.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 TEST(LevelDefinitionRecordTest, AParsedLevelIsWrittenWithKeysInFieldOrder) {
@@ -73,4 +73,4 @@ TEST(LevelDefinitionRecordTest, AnEmptyLevelHasNoGroups) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -4,7 +4,7 @@
 
 #include "LevelItemTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 TEST(LevelDefinitionTest, FindOrCreateGroupReturnsTheFirstGroupOfThatExactName) {
@@ -73,4 +73,4 @@ TEST(LevelDefinitionTest, SetupStarRequirementsReplacesThePreviousThresholds) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -7,7 +7,7 @@
 
 #include "LevelItemTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 TEST(LevelItemTest, AFreshItemHoldsTheDocumentedDefaults) {
@@ -158,4 +158,4 @@ TEST_F(LevelItemRandomTest, TheDefaultRandomSourceStaysInRange) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

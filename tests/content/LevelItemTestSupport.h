@@ -14,7 +14,7 @@
 #include "content/LevelItemDefinition.h"
 #include "frame/ExceptionThrower.h"
 
-namespace tovrin {
+namespace tovrin::test {
 
 inline void PrintTo(const LevelItem& item, std::ostream* os) {
     *os << LevelItemToJson(item);
@@ -90,4 +90,4 @@ std::string RaisedMessage(Action&& action) {
     return "";
 }
 
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrin::content {
+namespace tovrin::test {
+using namespace tovrin::content;
 namespace {
 
 /// The correctly rounded float of a decimal text, as the standard library reads it.
@@ -95,4 +96,4 @@ TEST(NumberTextTest, IntegersAcceptDecimalInt32Only) {
 }
 
 }  // namespace
-}  // namespace tovrin::content
+}  // namespace tovrin::test

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace tovrin::content {
+namespace tovrin::test {
+using namespace tovrin::content;
 namespace {
 
 TEST(Utf8TextTest, TrimRemovesUnicodeWhiteSpaceAtBothEndsOnly) {
@@ -53,4 +54,4 @@ TEST(Utf8TextTest, FirstCharacterLengthTakesWholeSequencesOrOneByte) {
 }
 
 }  // namespace
-}  // namespace tovrin::content
+}  // namespace tovrin::test

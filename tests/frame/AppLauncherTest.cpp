@@ -10,7 +10,7 @@
 #include "tests/frame/EnvironmentFixture.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// A root component of a launch item that counts its initialisation calls.
@@ -36,11 +36,11 @@ AppLaunchItem Item(const char* name, AppLaunchItemLoadType type, bool enabled = 
     return item;
 }
 
-class AppLauncherTest : public testing::FrameTest {
+class AppLauncherTest : public test::FrameTest {
   protected:
     AppLauncherTest() {
         CountingHandler::calls = 0;
-        testing::UseBuild(true, true, true);  // the launcher's lines are debug-build logs
+        test::UseBuild(true, true, true);  // the launcher's lines are debug-build logs
         AddScene(0, "Launcher", [this](engine::Scene&) { BuildLauncherScene(); });
         AddScene(1, "Main", [](engine::Scene&) { engine::GameObject::Create("MainContent"); });
         AddScene(2, "Other", [](engine::Scene&) {});
@@ -215,4 +215,4 @@ TEST_F(AppLauncherTest, FadeMovesTheAlphaEachFrameAndEndsOnTheEndValue) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-namespace tovrin::app {
+namespace tovrin::test {
+using namespace tovrin::app;
 namespace {
 
 struct GoodCase {
@@ -77,4 +78,4 @@ TEST(AppOptionsTest, UsageListsEveryOption) {
 }
 
 }  // namespace
-}  // namespace tovrin::app
+}  // namespace tovrin::test

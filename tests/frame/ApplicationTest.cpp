@@ -13,10 +13,10 @@
 #include "frame/TovrinApplication.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class ApplicationListenerTest : public testing::FrameTest {
+class ApplicationListenerTest : public test::FrameTest {
   protected:
     ApplicationListenerTest() {
         ApplicationLaunchEvent::AddObserver(Note<ApplicationLaunchEvent>("launch"));
@@ -73,7 +73,7 @@ TEST(ApplicationListenerDateTest, CurrentDateIsAValidCalendarDate) {
     EXPECT_TRUE(ApplicationListener::CurrentDate().ok());
 }
 
-class ApplicationContextTest : public testing::FrameTest {};
+class ApplicationContextTest : public test::FrameTest {};
 
 TEST_F(ApplicationContextTest, TheFirstFrameAppliesSleepFrameRateAndQuality) {
     auto& context = engine::GameObject::Create("App").AddComponent<TovrinApplication>();
@@ -108,4 +108,4 @@ TEST_F(ApplicationContextTest, ToastsFollowTheSwitchOfThisKindOfBuild) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -9,7 +9,7 @@
 #include "frame/SingletonInstance.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 struct Clip {
@@ -24,7 +24,7 @@ std::shared_ptr<AssetDefinition> Define(std::shared_ptr<AssetDefinition> definit
     return definition;
 }
 
-class AssetManagerTest : public testing::FrameTest {
+class AssetManagerTest : public test::FrameTest {
   protected:
     AssetManagerTest() {
         engine::GameObject& host = engine::GameObject::Create("Runner");
@@ -133,4 +133,4 @@ TEST_F(AssetManagerTest, TheLoaderInstantiatesTemplatesByIdAndAnEmptyIdGivesNoth
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -15,10 +15,10 @@
 #include "scenes/SceneBuilders.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class BootSequenceTest : public testing::FrameTest {
+class BootSequenceTest : public test::FrameTest {
   protected:
     BootSequenceTest() {
         sceneLoaded_ = engine::SceneManager::ConnectSceneLoaded(
@@ -88,7 +88,7 @@ TEST_F(BootSequenceTest, WithAutoDestroyThePictureGoesWithTheSplashScene) {
     for (const AutoDestroyCase c : {AutoDestroyCase{true, false}, AutoDestroyCase{false, true}}) {
         SCOPED_TRACE(::testing::Message() << "AutoDestroy_=" << c.autoDestroy);
         engine_.reset();
-        testing::ClearFrameRegistries();
+        test::ClearFrameRegistries();
         engine_ = std::make_unique<engine::Engine>(Settings());
         RegisterGameScenes(engine().sceneRegistry());
         engine().sceneRegistry().Register(1, "SplashScene", [c](engine::Scene& scene) {
@@ -104,4 +104,4 @@ TEST_F(BootSequenceTest, WithAutoDestroyThePictureGoesWithTheSplashScene) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

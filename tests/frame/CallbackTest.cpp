@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 struct Listener {
@@ -85,4 +85,4 @@ TEST(CallbackTest, AMemberTakingConstRefServesACallbackOfMutableRef) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -193,4 +193,4 @@ TEST(CommandProcessorTest, TheProcessorOwnsItsCommandsUntilTheyComplete) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,7 +6,7 @@
 
 #include "frame/EnvironmentVariables.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// Installs an environment with the given switches on a device of the given build kind.
 inline void UseBuild(bool isDebugBuildSetting, bool debugLog, bool engineDebugBuild) {
@@ -32,4 +32,4 @@ class EnvironmentFixture : public ::testing::Test {
     EnvironmentVariables savedEnvironment_;
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

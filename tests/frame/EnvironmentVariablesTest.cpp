@@ -6,10 +6,10 @@
 #include "frame/QoDebug.h"
 #include "tests/frame/EnvironmentFixture.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using EnvironmentVariablesTest = testing::EnvironmentFixture;
+using EnvironmentVariablesTest = test::EnvironmentFixture;
 
 TEST_F(EnvironmentVariablesTest, ANewAssetHasTheDocumentedDefaults) {
     const EnvironmentVariables e;
@@ -71,7 +71,7 @@ struct BadFieldCase {
 };
 
 TEST_F(EnvironmentVariablesTest, WrongTypesKeepTheDefaultAndNameOnlyTheKey) {
-    testing::UseBuild(true, true, true);
+    test::UseBuild(true, true, true);
     const BadFieldCase cases[] = {
         {R"({"debugLog": "no"})", "debugLog"},
         {R"({"editorPlatformSetting": 7})", "editorPlatformSetting"},
@@ -108,10 +108,13 @@ struct PlatformCase {
 
 TEST_F(EnvironmentVariablesTest, CurrentPlatformFollowsTheDeviceThenTheEditorSetting) {
     const PlatformCase cases[] = {
-        {"Android device, setting iOS", EnvironmentRuntime::Os::Android, Quenlo::Platform::iOS, "droid"},
-        {"iOS device, setting Android", EnvironmentRuntime::Os::iOS, Quenlo::Platform::Android, "apple"},
+        {"Android device, setting iOS", EnvironmentRuntime::Os::Android, Quenlo::Platform::iOS,
+         "droid"},
+        {"iOS device, setting Android", EnvironmentRuntime::Os::iOS, Quenlo::Platform::Android,
+         "apple"},
         {"desktop, setting iOS", EnvironmentRuntime::Os::Desktop, Quenlo::Platform::iOS, "apple"},
-        {"desktop, setting Android", EnvironmentRuntime::Os::Desktop, Quenlo::Platform::Android, "droid"},
+        {"desktop, setting Android", EnvironmentRuntime::Os::Desktop, Quenlo::Platform::Android,
+         "droid"},
     };
     for (const PlatformCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,4 +165,4 @@ TEST_F(EnvironmentVariablesTest, CurrentLoadsTheResourceOnFirstUseAndSetCurrentR
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "frame/FrameEvents.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 class PingEvent : public IEvent {};
@@ -143,4 +143,4 @@ TEST_F(EventCenterTest, AppPauseEventCarriesTheFlag) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

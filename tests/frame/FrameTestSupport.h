@@ -20,7 +20,7 @@
 #include "frame/ServiceLocator.h"
 #include "frame/SingletonMap.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 inline void ClearFrameRegistries() {
     EventCenter::Clear();
@@ -63,4 +63,4 @@ class FrameTest : public ::testing::Test {
     std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(Settings());
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

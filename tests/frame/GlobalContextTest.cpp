@@ -14,7 +14,7 @@
 #include "frame/FrameEvents.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 class RecordingFlight : public IFlightDownloader {
@@ -26,7 +26,7 @@ class RecordingFlight : public IFlightDownloader {
     std::vector<int>& started_;
 };
 
-class GlobalContextTest : public testing::FrameTest {
+class GlobalContextTest : public test::FrameTest {
   protected:
     GlobalContextTest() {
         EventCenter::RegisterEvent<OnGlobalContextReadyEvent>(
@@ -121,4 +121,4 @@ TEST(GlobalContextFirstLaunchTest, TrueThroughoutTheFirstRunAndFalseAfterARestar
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

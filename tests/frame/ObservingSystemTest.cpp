@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 class LandedEvent : public ObservableBase<LandedEvent> {
@@ -111,4 +111,4 @@ TEST_F(ObservingSystemTest, ABuiltEventIsDisposedOnlyAfterEveryObserverSawIt) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,7 +6,7 @@
 #include "frame/SingletonInstance.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 engine::Template CoinTemplate(bool activeOnInitialize = true) {
@@ -18,7 +18,7 @@ engine::Template CoinTemplate(bool activeOnInitialize = true) {
         });
 }
 
-class PoolTest : public testing::FrameTest {
+class PoolTest : public test::FrameTest {
   protected:
     Pool& MakePool(const char* name, int initialCount, engine::Template tpl = CoinTemplate()) {
         Pool& pool = engine::GameObject::Create(std::string("Pool ") + name).AddComponent<Pool>();
@@ -170,4 +170,4 @@ TEST_F(PoolSystemTest, WithoutARegisteredSystemTheFrontFindsNothing) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "tests/frame/EnvironmentFixture.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using QoDebugTest = testing::EnvironmentFixture;
+using QoDebugTest = test::EnvironmentFixture;
 
 enum class Build { Release, Debug, DebugWithoutDebugLog };
 
@@ -32,13 +32,13 @@ const char* BuildName(Build build) {
 void Apply(Build build) {
     switch (build) {
         case Build::Release:
-            testing::UseBuild(true, true, false);
+            test::UseBuild(true, true, false);
             break;
         case Build::Debug:
-            testing::UseBuild(true, true, true);
+            test::UseBuild(true, true, true);
             break;
         case Build::DebugWithoutDebugLog:
-            testing::UseBuild(true, false, true);
+            test::UseBuild(true, false, true);
             break;
     }
 }
@@ -179,4 +179,4 @@ TEST_F(QoDebugTest, NestedCapturesRestoreTheOuterOne) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

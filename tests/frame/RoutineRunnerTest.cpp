@@ -14,10 +14,10 @@
 #include "frame/WaitForSecondsCommand.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class RoutineRunnerTest : public testing::FrameTest {
+class RoutineRunnerTest : public test::FrameTest {
   protected:
     RoutineRunnerTest() {
         engine::GameObject& host = engine::GameObject::Create("RunnerHost");
@@ -108,4 +108,4 @@ TEST_F(RoutineRunnerTest, TheCoverFiresItsTriggersAndCallsBackAfterTheFadeIn) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -8,10 +8,10 @@
 #include "frame/QoDebug.h"
 #include "tests/frame/EnvironmentFixture.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class RunSummaryTest : public testing::EnvironmentFixture {
+class RunSummaryTest : public test::EnvironmentFixture {
   protected:
     engine::Engine engine_;
 };
@@ -29,7 +29,7 @@ TEST_F(RunSummaryTest, KeysKeepTheirFirstPlaceAndValuesAreJson) {
 }
 
 TEST_F(RunSummaryTest, ABrokenContributorGivesNullAndAWarning) {
-    testing::UseBuild(true, true, true);
+    test::UseBuild(true, true, true);
     QoDebugCapture capture;
     RunSummary::Set("bad", [] { return std::string("{not json"); });
     RunSummary::Set("throws", []() -> std::string { throw std::runtime_error("boom"); });
@@ -44,4 +44,4 @@ TEST_F(RunSummaryTest, AnEmptySummaryIsAnEmptyObject) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -12,10 +12,10 @@
 #include "frame/UnloadSceneCommand.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class SceneManagementSystemTest : public testing::FrameTest {
+class SceneManagementSystemTest : public test::FrameTest {
   protected:
     SceneManagementSystemTest() {
         AddScene(0, "Base", [](engine::Scene&) {});
@@ -143,4 +143,4 @@ TEST(LoadSceneCommandTest, UsesTheIndexOnlyWithoutAName) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -10,7 +10,7 @@
 #include "frame/SingletonBehaviorBase.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 class CountingHelper : public service::Singleton<CountingHelper> {
@@ -55,7 +55,7 @@ class Manager : public SingletonBehaviorBase<Manager> {
 
 class Unnamed : public SingletonBehaviorBase<Unnamed> {};
 
-using SingletonBehaviorBaseTest = testing::FrameTest;
+using SingletonBehaviorBaseTest = test::FrameTest;
 
 TEST_F(SingletonBehaviorBaseTest, CurrentCreatesAnObjectNamedAfterTheFullTypeName) {
     Manager* current = Manager::Current();
@@ -63,7 +63,8 @@ TEST_F(SingletonBehaviorBaseTest, CurrentCreatesAnObjectNamedAfterTheFullTypeNam
     EXPECT_EQ(current->gameObject().name(), "[QuenloGames.Tests.Manager]");
     EXPECT_EQ(current->awakes, 1);
     EXPECT_EQ(Manager::Current(), current);
-    EXPECT_EQ(Unnamed::Current()->gameObject().name(), "[tovrin.(anonymous namespace).Unnamed]");
+    EXPECT_EQ(Unnamed::Current()->gameObject().name(),
+              "[tovrin.test.(anonymous namespace).Unnamed]");
 }
 
 TEST_F(SingletonBehaviorBaseTest, CurrentFindsAnExistingActiveInstance) {
@@ -130,4 +131,4 @@ TEST(ServiceLocatorTest, RegisterGetAndNullValues) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,14 +6,14 @@
 #include "frame/SingletonInstance.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 class SystemA : public engine::Component {};
 class DerivedSystemA : public SystemA {};
 class SystemB : public engine::Component {};
 
-class SingletonMapTest : public testing::FrameTest {
+class SingletonMapTest : public test::FrameTest {
   protected:
     template <class T>
     T& MakeRegistered(const char* objectName, const std::string& instanceName = {}) {
@@ -123,4 +123,4 @@ TEST_F(SingletonMapTest, FieldsSetInsideASceneBuildAreSeenAtRegistration) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

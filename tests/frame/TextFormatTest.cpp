@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 struct FormatCase {
@@ -39,4 +39,4 @@ TEST(TextFormatTest, NumbersUseTheirShortestExactText) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -7,7 +7,7 @@
 #include "frame/EnvironmentVariables.h"
 #include "frame/QoDebug.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 constexpr const char* kKnownKey = "w8mq3zdh5rbx0pnc2fvl7sej9oaty1ku";
@@ -100,4 +100,4 @@ TEST_F(AESTest, RecognisesBase64ByTheExpression) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

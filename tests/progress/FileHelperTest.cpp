@@ -10,13 +10,13 @@
 #include "progress/Paths.h"
 #include "tests/progress/ProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::kFixedTicks;
-using progress_testing::ReadText;
-using progress_testing::SaveStoreTest;
-using progress_testing::WriteText;
+using tovrin::test::kFixedTicks;
+using tovrin::test::ReadText;
+using tovrin::test::SaveStoreTest;
+using tovrin::test::WriteText;
 
 class FileHelperTest : public SaveStoreTest {};
 
@@ -78,4 +78,4 @@ TEST(DateTime, TheClockCanBeFixedForTests) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

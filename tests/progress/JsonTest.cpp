@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 // Reading then writing: the writer's text shows the reader's types (1 vs 1.0) and escapes.
@@ -227,4 +227,4 @@ TEST(JsonDictionary, CopiesAreIndependent) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

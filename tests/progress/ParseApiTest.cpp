@@ -10,7 +10,7 @@
 #include "progress/Json.h"
 #include "progress/RecordJson.h"
 
-namespace tovrin {
+namespace tovrin::test {
 
 struct ParsedScore {
     std::string name;
@@ -228,4 +228,4 @@ TEST(ParseApi, ExtractsTheTextBetweenTwoKeys) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

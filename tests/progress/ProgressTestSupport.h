@@ -21,7 +21,7 @@
 #include "progress/DateTime.h"
 #include "progress/SaveData.h"
 
-namespace tovrin::progress_testing {
+namespace tovrin::test {
 
 inline constexpr const char* kTestKey = "w8mq3zdh5rbx0pnc2fvl7sej9oaty1ku";
 /// Ticks of 2024-03-01 12:00:00.
@@ -92,4 +92,4 @@ class SaveStoreTest : public ::testing::Test {
     std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(TestEngine());
 };
 
-}  // namespace tovrin::progress_testing
+}  // namespace tovrin::test

@@ -15,11 +15,11 @@
 #include "progress/SaveDataHelper.h"
 #include "tests/progress/ProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::kTestKey;
-using progress_testing::SaveStoreTest;
+using tovrin::test::kTestKey;
+using tovrin::test::SaveStoreTest;
 
 /// The text written with counter n: its own check that it is complete.
 std::string RecordFor(int n) {
@@ -93,4 +93,4 @@ TEST_F(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesACompleteDocument)
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -17,14 +17,14 @@
 #include "progress/OnSaveFinishEvent.h"
 #include "tests/progress/ProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::kFixedTicks;
-using progress_testing::kTestKey;
-using progress_testing::ReadText;
-using progress_testing::SaveStoreTest;
-using progress_testing::WriteText;
+using tovrin::test::kFixedTicks;
+using tovrin::test::kTestKey;
+using tovrin::test::ReadText;
+using tovrin::test::SaveStoreTest;
+using tovrin::test::WriteText;
 
 class SaveDataHelperTest : public SaveStoreTest {
   protected:
@@ -350,4 +350,4 @@ TEST_F(SaveDataHelperTest, DeletingAKeyOrEverythingIsWritten) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -14,7 +14,7 @@
 #include "progress/RecordJson.h"
 #include "tests/progress/ProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 
 struct StoredPlayer {
     std::string name;
@@ -33,8 +33,8 @@ void from_json(const engine::JsonRecord& json, StoredPlayer& player) {
 
 namespace {
 
-using progress_testing::kFixedTicks;
-using progress_testing::SaveStoreTest;
+using tovrin::test::kFixedTicks;
+using tovrin::test::SaveStoreTest;
 
 enum class Mode { Off = 0, On = 1, Auto = 5 };
 
@@ -422,4 +422,4 @@ TEST_F(SaveDataTest, GetClassAndGetEnumRefuseTheTypesTheirSettersRefuse) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,10 +6,10 @@
 #include "progress/SaveData.h"
 #include "tests/progress/ProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::SaveStoreTest;
+using tovrin::test::SaveStoreTest;
 
 class SaveDocumentViewTest : public SaveStoreTest {};
 
@@ -48,4 +48,4 @@ TEST_F(SaveDocumentViewTest, AValueWithoutItsMaskIsShownAsStored) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

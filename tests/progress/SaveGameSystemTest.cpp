@@ -14,7 +14,7 @@
 #include "progress/SaveDataManager.h"
 #include "tests/progress/ProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 
 struct StoredProgress {
     std::string name = "new";
@@ -36,9 +36,9 @@ void from_json(const engine::JsonRecord& json, StoredProgress& progress) {
 
 namespace {
 
-using progress_testing::ReadText;
-using progress_testing::SaveStoreTest;
-using progress_testing::WriteText;
+using tovrin::test::ReadText;
+using tovrin::test::SaveStoreTest;
+using tovrin::test::WriteText;
 
 const StoredProgress kProgress{"Robin", 120, {1, 2, 3}};
 
@@ -222,4 +222,4 @@ TEST_F(SaveGameSystemTest, TheComponentConfiguresTheStoreWhenCreatedWithThePassw
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

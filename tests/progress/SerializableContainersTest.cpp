@@ -7,7 +7,7 @@
 #include "progress/SerializableDictionary.h"
 #include "progress/SerializableList.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 TEST(SerializableArray, ForwardsTheListOperationsToItsArray) {
@@ -60,4 +60,4 @@ TEST(SerializableDictionary, KeepsEnumerationOrderAndRefillsPairByPair) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 TEST(StringApi, SplitsTrimmedTextAndConvertsEveryPiece) {
@@ -84,4 +84,4 @@ TEST(StringApi, SplitsCsvLinesLikeTheFieldExpression) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,10 +6,10 @@
 #include "remote/FlightTables.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class BuiltInFlightTest : public testing::RemoteEnvironmentTest {};
+class BuiltInFlightTest : public test::RemoteEnvironmentTest {};
 
 // The copy is generated from assets/flight at build time; it must be a reply the game reads.
 TEST_F(BuiltInFlightTest, TheBuiltInCopyIsAReadableFlightWithTheGameConfigTable) {
@@ -25,4 +25,4 @@ TEST_F(BuiltInFlightTest, TheBuiltInCopyIsAReadableFlightWithTheGameConfigTable)
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

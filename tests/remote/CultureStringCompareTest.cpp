@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 struct OrderCase {
@@ -69,4 +69,4 @@ TEST(CultureStringCompareTest, SortsMixedCaseKeysCaseInsensitivelyFirst) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -9,12 +9,12 @@
 #include "remote/SystemInfoHelper.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using Os = EnvironmentRuntime::Os;
 
-class DeviceInfoTest : public testing::RemoteEnvironmentTest {
+class DeviceInfoTest : public test::RemoteEnvironmentTest {
   protected:
     void SetUp() override {
         RemoteEnvironmentTest::SetUp();
@@ -30,7 +30,7 @@ class DeviceInfoTest : public testing::RemoteEnvironmentTest {
         ApplicationInfo::ResetCacheForTests();
     }
     void RunOn(Os os, bool editor = false) {
-        UseEnvironment(testing::TestEnvironment(), editor, true, os);
+        UseEnvironment(test::TestEnvironment(), editor, true, os);
         ResetCaches();
     }
     static void AnswerRegion(std::string region) {
@@ -69,7 +69,7 @@ TEST_F(DeviceInfoTest, OtherPlatformsAreUnknown) {
 TEST_F(DeviceInfoTest, AnswersAreKeptForTheProcess) {
     RunOn(Os::Android);
     EXPECT_EQ(DeviceInfoHelper::GetDeviceType(), 200);
-    UseEnvironment(testing::TestEnvironment(), true);  // no reset: the first answer stays
+    UseEnvironment(test::TestEnvironment(), true);  // no reset: the first answer stays
     EXPECT_EQ(DeviceInfoHelper::GetDeviceType(), 200);
 }
 
@@ -133,11 +133,11 @@ TEST_F(DeviceInfoTest, VersionAndBuildFlagComeFromTheEngine) {
     EXPECT_EQ(ApplicationInfo::Version(), engine::Application::version());
     EXPECT_EQ(AppInfoHelper::GetAppVersion(), engine::Application::version());
     EXPECT_EQ(ApplicationInfo::BundleId(), engine::Application::identifier());
-    UseEnvironment(testing::TestEnvironment(), false, /*engineDebugBuild=*/false);
+    UseEnvironment(test::TestEnvironment(), false, /*engineDebugBuild=*/false);
     EXPECT_FALSE(BuildInfo::IsDebugBuild());
-    UseEnvironment(testing::TestEnvironment(), false, /*engineDebugBuild=*/true);
+    UseEnvironment(test::TestEnvironment(), false, /*engineDebugBuild=*/true);
     EXPECT_TRUE(BuildInfo::IsDebugBuild());
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// One request as the server received it.
 struct ReceivedRequest {
@@ -132,4 +132,4 @@ class FakeGameServices {
     std::thread thread_;
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

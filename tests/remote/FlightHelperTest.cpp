@@ -10,11 +10,11 @@
 #include "tests/remote/FlightReplyText.h"
 #include "tests/remote/RemoteEngineTest.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::CannedReply;
-using testing::FlightReply;
+using test::CannedReply;
+using test::FlightReply;
 
 int downloadedEvents = 0;
 void CountDownloaded() {
@@ -32,7 +32,7 @@ const std::string kDownloaded =
                  {"EnableFeatures", "pk_Feature=Glide;IsEnabled=1;"}},
                 12, "new-hash");
 
-class FlightHelperTest : public testing::RemoteEngineTest {
+class FlightHelperTest : public test::RemoteEngineTest {
   protected:
     void SetUp() override {
         RemoteEngineTest::SetUp();
@@ -67,7 +67,7 @@ class FlightHelperTest : public testing::RemoteEngineTest {
 
     /// Answers the Flight path with `reply`, downloads -1 and waits for the transfer.
     void Download(CannedReply reply, int flightNumber = -1) {
-        server_.Answer(testing::kFlightPath, std::move(reply));
+        server_.Answer(test::kFlightPath, std::move(reply));
         const std::size_t before = server_.RequestCount();
         Flight().DownloadFlight(flightNumber);
         ASSERT_TRUE(RunUntil([&] { return server_.RequestCount() > before; }));
@@ -217,7 +217,7 @@ TEST_F(FlightHelperTest, TheRequestCarriesAppVersionDeviceAndFlightInOrder) {
     EXPECT_EQ(Field(fields, "version"), ApplicationInfo::Version());
     EXPECT_EQ(Field(fields, "udid"), ApplicationInfo::Udid());
     EXPECT_EQ(Field(fields, "flight"), "test");  // a debug build without a certain flight
-    EXPECT_EQ(server_.Requests().back().path, testing::kFlightPath);
+    EXPECT_EQ(server_.Requests().back().path, test::kFlightPath);
 }
 
 TEST_F(FlightHelperTest, AReleaseBuildAsksForLiveAndAGivenNumberForThatNumber) {
@@ -231,7 +231,7 @@ TEST_F(FlightHelperTest, AReleaseBuildAsksForLiveAndAGivenNumberForThatNumber) {
 TEST_F(FlightHelperTest, ACertainFlightSticksForLaterNormalDownloadsOfThisVersion) {
     bool called = false;
     bool success = false;
-    server_.Answer(testing::kFlightPath, {200, kDownloaded});
+    server_.Answer(test::kFlightPath, {200, kDownloaded});
     Flight().DebugDownloadCertainFlight(
         [&](bool ok, const std::string&) {
             called = true;
@@ -253,7 +253,7 @@ TEST_F(FlightHelperTest, ACertainFlightSticksForLaterNormalDownloadsOfThisVersio
 }
 
 TEST_F(FlightHelperTest, TheDebugCallbackHearsAboutARejectedReply) {
-    server_.Answer(testing::kFlightPath, {200, "nonsense"});
+    server_.Answer(test::kFlightPath, {200, "nonsense"});
     std::optional<std::pair<bool, std::string>> outcome;
     Flight().DebugDownloadDefaultFlight(
         [&](bool ok, const std::string& message) { outcome.emplace(ok, message); });
@@ -336,7 +336,7 @@ TEST_F(FlightHelperTest, FlightNumberIsMinusOneInDebugBuilds) {
 }
 
 TEST_F(FlightHelperTest, TheContextsStartUpDownloadReachesTheHelper) {
-    server_.Answer(testing::kFlightPath, {200, kDownloaded});
+    server_.Answer(test::kFlightPath, {200, kDownloaded});
     engine::EngineSettings settings;
     settings.runRegisteredStartHooks = false;
     settings.useRegisteredScenes = false;
@@ -351,16 +351,16 @@ TEST_F(FlightHelperTest, TheContextsStartUpDownloadReachesTheHelper) {
 }
 
 TEST_F(FlightHelperTest, AServerOverrideRedirectsTheFlightDownloadKeepingThePath) {
-    testing::FakeGameServices other;
-    other.Answer(testing::kFlightPath, {200, kDownloaded});
+    test::FakeGameServices other;
+    other.Answer(test::kFlightPath, {200, kDownloaded});
     environment_.flightApi =
-        Encipher("https://services.tovrin.invalid" + std::string(testing::kFlightPath));
+        Encipher("https://services.tovrin.invalid" + std::string(test::kFlightPath));
     UseEnvironment(environment_);
     ASSERT_TRUE(ServerOverrides::SetGameServicesHost(other.Url()));
     Flight().DownloadFlight(-1);
     ASSERT_TRUE(RunUntil([] { return downloadedEvents == 1; }));
     EXPECT_EQ(other.RequestCount(), 1u);
-    EXPECT_EQ(other.Requests().front().path, testing::kFlightPath);
+    EXPECT_EQ(other.Requests().front().path, test::kFlightPath);
 }
 
 TEST_F(FlightHelperTest, AnUnreadableFlightAddressSendsNothing) {
@@ -373,4 +373,4 @@ TEST_F(FlightHelperTest, AnUnreadableFlightAddressSendsNothing) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// {"status":"ok","result":{"flight":N,"summaryData":[...],"lastUpdateHash":H},"timestamp":1}
 /// with one {"dataType": table, "dataValue": row} per element. Texts are used as given.
@@ -22,4 +22,4 @@ inline std::string FlightReply(const std::vector<std::pair<std::string, std::str
            R"("},"timestamp":1})";
 }
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

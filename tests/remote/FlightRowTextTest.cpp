@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 struct RowCase {
@@ -58,4 +58,4 @@ TEST(FlightRowTextTest, QuotesOnlyTheStartOfAHugeFaultyPair) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

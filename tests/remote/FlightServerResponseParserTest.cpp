@@ -5,12 +5,12 @@
 #include "tests/remote/FlightReplyText.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::FlightReply;
+using test::FlightReply;
 
-class FlightServerResponseParserTest : public testing::RemoteEnvironmentTest {
+class FlightServerResponseParserTest : public test::RemoteEnvironmentTest {
   protected:
     static const FlightTableData& Table(const FlightDataMap& tables, const char* name) {
         const auto* table = tables.Find(name);
@@ -149,4 +149,4 @@ TEST_F(FlightServerResponseParserTest, DeeplyNestedJunkIsRejectedWithoutCrashing
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

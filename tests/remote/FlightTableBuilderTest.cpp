@@ -8,10 +8,10 @@
 #include "remote/FlightServerResponseParser.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class FlightTableBuilderTest : public testing::RemoteEnvironmentTest {
+class FlightTableBuilderTest : public test::RemoteEnvironmentTest {
   protected:
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder_.path() / name, std::ios::binary) << text;
@@ -131,4 +131,4 @@ TEST_F(FlightTableBuilderTest, TheWriterEscapesControlCharactersForJson) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,14 +6,14 @@
 #include "tests/remote/FlightReplyText.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class FlightTableDataTest : public testing::RemoteEnvironmentTest {
+class FlightTableDataTest : public test::RemoteEnvironmentTest {
   protected:
     void SetUp() override {
         RemoteEnvironmentTest::SetUp();
-        tables_ = FlightServerResponseParser::ParseFlight(testing::FlightReply({
+        tables_ = FlightServerResponseParser::ParseFlight(test::FlightReply({
             {"GameConfig", "pk_ConfigKey=ReviveTimerDuration;ConfigValue=2.5;"},
             {"GameConfig", "pk_ConfigKey=HighestBouncePoint;ConfigValue=15;"},
             {"GameConfig", "pk_ConfigKey=DefaultPlayerName;ConfigValue=Robin;"},
@@ -83,7 +83,7 @@ TEST_F(FlightTableDataTest, RowLookupsLogWithTheRowKey) {
 }
 
 TEST_F(FlightTableDataTest, NothingIsLoggedOutsideDebugBuilds) {
-    EnvironmentVariables release = testing::TestEnvironment();
+    EnvironmentVariables release = test::TestEnvironment();
     release.isDebugBuild = false;
     UseEnvironment(release);
     EXPECT_EQ(table_->GetValue("InitialCoins", "ConfigValue", 1), 1);
@@ -103,7 +103,7 @@ TEST_F(FlightTableDataTest, SetValueChangesOnlyExistingValuesAndOnlyInTheEditor)
     EXPECT_EQ(table.Count(), table_->Count());
     EXPECT_EQ(table.GetRowData("HighestBouncePoint")->Data().size(), 1u);
 
-    UseEnvironment(testing::TestEnvironment(), /*editor=*/false);
+    UseEnvironment(test::TestEnvironment(), /*editor=*/false);
     table.SetValue("HighestBouncePoint", "ConfigValue", "30");
     EXPECT_EQ(table.GetValue("HighestBouncePoint", "ConfigValue", 0), 20);
 }
@@ -157,4 +157,4 @@ TEST(FlightValueConverterTest, ReadsBooleansAsDigitsOrWordsInAnyCase) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

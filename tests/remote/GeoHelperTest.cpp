@@ -5,15 +5,15 @@
 #include "progress/DateTime.h"
 #include "tests/remote/RemoteEngineTest.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::CannedReply;
+using test::CannedReply;
 
 constexpr const char* kGeoPath = "/quenloPlatform2/getCountryWithIP.php";
 constexpr std::int64_t kFixedTicks = 638'000'000'000'123'0000;  // its millisecond part is 123
 
-class GeoHelperTest : public testing::RemoteEngineTest {
+class GeoHelperTest : public test::RemoteEngineTest {
   protected:
     void SetUp() override {
         RemoteEngineTest::SetUp();
@@ -95,4 +95,4 @@ TEST_F(GeoHelperTest, AnUnreadableReplyCallsBackEmptyAndStoresNothing) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -7,11 +7,11 @@
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/remote/RemoteEngineTest.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using Quenlo::HttpRequest;
-using testing::CannedReply;
+using test::CannedReply;
 
 constexpr const char* kOkReply = R"({"status":"ok","result":{},"timestamp":1700000000})";
 
@@ -23,7 +23,7 @@ struct Reply {
     std::optional<std::string> error;
 };
 
-class HttpRequestTest : public testing::RemoteEngineTest {
+class HttpRequestTest : public test::RemoteEngineTest {
   protected:
     /// A platform record with public key P and private key K (in three parts).
     static PlatformData KnownPlatform() {
@@ -46,7 +46,7 @@ class HttpRequestTest : public testing::RemoteEngineTest {
 
     /// Sends appName=x, version=1 to `url` and waits for the callback.
     Reply Send(const std::string& url,
-               const PlatformData& platform = testing::TestEnvironment().android) {
+               const PlatformData& platform = test::TestEnvironment().android) {
         Reply reply;
         RequestParameters fields{{"appName", "x"}, {"version", "1"}};
         HttpRequest::Request(url, fields, platform, Into(reply));
@@ -63,7 +63,7 @@ TEST_F(HttpRequestTest, SendsTheFieldsInOrderWithThePublicKeyAndTheSignatureLast
     ASSERT_TRUE(RunUntil([&reply] { return reply.calls > 0; }));
 
     ASSERT_EQ(server_.RequestCount(), 1u);
-    const testing::ReceivedRequest received = server_.Requests().front();
+    const test::ReceivedRequest received = server_.Requests().front();
     EXPECT_EQ(received.method, "POST");
     // Digest over x, P, 1 (sorted keys appName, publicKey, version) followed by K.
     EXPECT_EQ(received.body,
@@ -79,7 +79,7 @@ TEST_F(HttpRequestTest, SendsTheFieldsInOrderWithThePublicKeyAndTheSignatureLast
 }
 
 TEST_F(HttpRequestTest, TheServerCanCheckTheSignatureWithTheSharedPrivateKey) {
-    server_.On("/verify", [](const testing::ReceivedRequest& request) {
+    server_.On("/verify", [](const test::ReceivedRequest& request) {
         RequestParameters fields;
         std::string hash;
         for (const auto& [name, value] : request.fields) {
@@ -90,7 +90,7 @@ TEST_F(HttpRequestTest, TheServerCanCheckTheSignatureWithTheSharedPrivateKey) {
             }
         }
         const bool valid = RequestSignature::Matches(
-            RequestSignature::Compute(fields, testing::kTestPrivateKey), hash);
+            RequestSignature::Compute(fields, test::kTestPrivateKey), hash);
         return CannedReply{
             valid ? 200 : 403,
             valid ? kOkReply : R"({"error":{"code":"HASH","message":"bad hash","details":""}})"};
@@ -98,7 +98,7 @@ TEST_F(HttpRequestTest, TheServerCanCheckTheSignatureWithTheSharedPrivateKey) {
     Reply reply;
     RequestParameters fields{
         {"udid", "u-1"}, {"Zone", "eu"}, {"appName", "tovrin"}, {"score", "12"}};
-    HttpRequest::Request(server_.Url("/verify"), fields, testing::TestEnvironment().android,
+    HttpRequest::Request(server_.Url("/verify"), fields, test::TestEnvironment().android,
                          Into(reply));
     ASSERT_TRUE(RunUntil([&reply] { return reply.calls > 0; }));
     EXPECT_TRUE(reply.isSuccess) << reply.result;
@@ -151,8 +151,8 @@ TEST_F(HttpRequestTest, TheDefaultTimeOutIsThirtySeconds) {
 }
 
 TEST_F(HttpRequestTest, ADroppedConnectionOrRefusedPortIsATransferFailure) {
-    engine::testing::DroppingServer dropping;
-    const std::string refused = "http://127.0.0.1:" + std::to_string(engine::testing::UnusedPort());
+    engine::test::DroppingServer dropping;
+    const std::string refused = "http://127.0.0.1:" + std::to_string(engine::test::UnusedPort());
     for (const std::string& url : {dropping.Url("/api"), refused + "/api"}) {
         SCOPED_TRACE(url);
         const Reply reply = Send(url);
@@ -164,7 +164,7 @@ TEST_F(HttpRequestTest, ADroppedConnectionOrRefusedPortIsATransferFailure) {
 }
 
 TEST_F(HttpRequestTest, WithoutAPrivateKeyNothingIsSentAndNothingCallsBack) {
-    PlatformData keyless = testing::TestEnvironment().android;
+    PlatformData keyless = test::TestEnvironment().android;
     keyless.privateKey1.clear();
     keyless.privateKey2.clear();
     keyless.privateKey3.clear();
@@ -185,7 +185,7 @@ TEST_F(HttpRequestTest, FieldsThatAlreadyHoldThePublicKeyOrHashAreRefused) {
         log_.Clear();
         Reply reply;
         RequestParameters fields{{"appName", "x"}, {reserved, "forged"}};
-        HttpRequest::Request(server_.Url("/api"), fields, testing::TestEnvironment().android,
+        HttpRequest::Request(server_.Url("/api"), fields, test::TestEnvironment().android,
                              Into(reply));
         EXPECT_TRUE(log_.Contains("already hold"));
         EXPECT_EQ(engine::WebRequest::InFlightCount(), 0u);
@@ -198,8 +198,7 @@ TEST_F(HttpRequestTest, WithoutTheApplicationContextTheRequestIsDropped) {
     StartEngine();
     Reply reply;
     RequestParameters fields{{"appName", "x"}};
-    HttpRequest::Request(server_.Url("/api"), fields, testing::TestEnvironment().android,
-                         Into(reply));
+    HttpRequest::Request(server_.Url("/api"), fields, test::TestEnvironment().android, Into(reply));
     EXPECT_TRUE(log_.Contains("No application context"));
     EXPECT_EQ(engine::WebRequest::InFlightCount(), 0u);
 }
@@ -208,7 +207,7 @@ TEST_F(HttpRequestTest, DestroyingTheContextAbortsTheTransferWithoutACallback) {
     server_.Answer("/slow", {200, kOkReply, /*hold=*/true});
     Reply reply;
     RequestParameters fields{{"appName", "x"}};
-    HttpRequest::Request(server_.Url("/slow"), fields, testing::TestEnvironment().android,
+    HttpRequest::Request(server_.Url("/slow"), fields, test::TestEnvironment().android,
                          Into(reply));
     ASSERT_TRUE(RunUntil([this] { return server_.RequestCount() == 1; }));
     engine::DestroyImmediate(GlobalContext::Instance()->gameObject());
@@ -229,18 +228,18 @@ TEST_F(HttpRequestTest, NeitherThePrivateKeyNorTheAccountPasswordReachesALogTheW
         replies.push_back(Send(server_.Url(path)));
     }
     server_.Release();
-    PlatformData keyless = testing::TestEnvironment().android;
+    PlatformData keyless = test::TestEnvironment().android;
     keyless.privateKey1 = keyless.privateKey2 = keyless.privateKey3 = "";
     RequestParameters fields{{"appName", "x"}};
     HttpRequest::Request(server_.Url("/ok"), fields, keyless, nullptr);
 
-    const std::vector<std::string> secrets = {testing::kTestPrivateKey, testing::kTestPrivateKey1,
-                                              testing::kTestPrivateKey2, testing::kTestPrivateKey3,
-                                              testing::kTestAccountPassword};
+    const std::vector<std::string> secrets = {test::kTestPrivateKey, test::kTestPrivateKey1,
+                                              test::kTestPrivateKey2, test::kTestPrivateKey3,
+                                              test::kTestAccountPassword};
     for (const std::string& secret : secrets) {
         SCOPED_TRACE(secret);
         EXPECT_FALSE(log_.Contains(secret));
-        for (const testing::ReceivedRequest& request : server_.Requests()) {
+        for (const test::ReceivedRequest& request : server_.Requests()) {
             EXPECT_EQ(request.body.find(secret), std::string::npos) << request.body;
         }
         for (const Reply& reply : replies) {
@@ -258,4 +257,4 @@ TEST_F(HttpRequestTest, GetFullUrlListsEveryEntryWithATrailingAmpersandUnescaped
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

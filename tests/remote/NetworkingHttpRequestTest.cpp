@@ -9,7 +9,7 @@
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/remote/RemoteEngineTest.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using QuenloGames::Networking::HttpMethod;
@@ -17,7 +17,7 @@ using QuenloGames::Networking::HttpRequest;
 using QuenloGames::Networking::HttpRequestResponse;
 using QuenloGames::Networking::QueryItem;
 
-class NetworkingHttpRequestTest : public testing::RemoteEngineTest {
+class NetworkingHttpRequestTest : public test::RemoteEngineTest {
   protected:
     void SetUp() override {
         RemoteEngineTest::SetUp();
@@ -49,7 +49,7 @@ TEST_F(NetworkingHttpRequestTest, AGetSendsNoneOfItsParameters) {
     HttpRequest request(HttpMethod::GET, server_.Url(), "api/list", {{"secret", "x"}, {"n", "1"}});
     SendAndWait(request);
     ASSERT_EQ(server_.RequestCount(), 1u);
-    const testing::ReceivedRequest received = server_.Requests().front();
+    const test::ReceivedRequest received = server_.Requests().front();
     EXPECT_EQ(received.method, "GET");
     EXPECT_EQ(received.query, "");
     EXPECT_EQ(received.body, "");
@@ -87,7 +87,7 @@ TEST_F(NetworkingHttpRequestTest, AFailureGivesNoTextAndTheError) {
     EXPECT_TRUE(response_.IsError());
 
     calls_ = 0;
-    engine::testing::DroppingServer dropping;
+    engine::test::DroppingServer dropping;
     HttpRequest dropped(HttpMethod::POST, dropping.Url(""), "x", {{"a", "1"}});
     SendAndWait(dropped);
     EXPECT_FALSE(response_.DataText.has_value());
@@ -133,4 +133,4 @@ TEST(NetworkingHttpRequestUriTest, QueryItemsAreEmptyWhenNameOrValueIs) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,7 +6,7 @@
 #include "remote/OnOptOutEvent.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 int optOutEvents = 0;
@@ -14,7 +14,7 @@ void CountOptOut() {
     ++optOutEvents;
 }
 
-class PrivacyHelperTest : public testing::RemoteEnvironmentTest {
+class PrivacyHelperTest : public test::RemoteEnvironmentTest {
   protected:
     void SetUp() override {
         RemoteEnvironmentTest::SetUp();
@@ -58,4 +58,4 @@ TEST_F(PrivacyHelperTest, AnyNonZeroStoredValueReadsAsOptedOut) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

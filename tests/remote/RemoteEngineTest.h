@@ -18,7 +18,7 @@
 #include "tests/remote/FakeGameServices.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 inline constexpr const char* kFlightPath = "/quenloFlights/downloadFlight.php";
 /// Generous: only a broken transfer comes near it.
@@ -81,4 +81,4 @@ class RemoteEngineTest : public RemoteEnvironmentTest {
     EnvironmentVariables environment_;
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

@@ -14,7 +14,7 @@
 #include "frame/EnvironmentVariables.h"
 #include "frame/QoDebug.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 inline constexpr const char* kTestPublicKey = "PUB-test";
 inline constexpr const char* kTestPrivateKey1 = "priv-one-";
@@ -79,4 +79,4 @@ class RemoteEnvironmentTest : public ::testing::Test {
     std::unique_ptr<engine::Engine> engine_;
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

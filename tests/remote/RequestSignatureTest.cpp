@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 TEST(RequestSignatureTest, DigestsTheValuesInSortedKeyOrderFollowedByThePrivateKey) {
@@ -59,4 +59,4 @@ TEST(RequestSignatureTest, MatchesComparesWholeSignaturesOnly) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

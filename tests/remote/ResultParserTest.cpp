@@ -4,7 +4,7 @@
 
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// A caller's own result type, as the services derive them.
@@ -12,7 +12,7 @@ struct ScoreResult : HttpRequestResult {
     int score = 7;
 };
 
-class ResultParserTest : public testing::RemoteEnvironmentTest {};
+class ResultParserTest : public test::RemoteEnvironmentTest {};
 
 TEST_F(ResultParserTest, AnOkEnvelopeIsASuccessWithItsTimestamp) {
     const std::string body = R"({"status":"ok","result":{},"timestamp":1700000123})";
@@ -169,4 +169,4 @@ TEST_F(ResultParserTest, ParseDictionaryListOfANonArrayLogsAndIsEmpty) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,14 +6,14 @@
 #include "remote/ServerOverrides.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class ServerAddressesTest : public testing::RemoteEnvironmentTest {
+class ServerAddressesTest : public test::RemoteEnvironmentTest {
   protected:
     void SetUp() override {
         RemoteEnvironmentTest::SetUp();
-        environment_ = testing::TestEnvironment();
+        environment_ = test::TestEnvironment();
         environment_.gameServicesHost = "https://services.tovrin.games/";
         environment_.logServerHost = "https://logs.tovrin.games";
         environment_.flightApi =
@@ -96,4 +96,4 @@ TEST(ServerOverridesTest, ReplaceHostKeepsPathAndQuery) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

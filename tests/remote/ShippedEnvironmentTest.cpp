@@ -6,10 +6,10 @@
 #include "remote/ServerOverrides.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class ShippedEnvironmentTest : public testing::RemoteEnvironmentTest {
+class ShippedEnvironmentTest : public test::RemoteEnvironmentTest {
   protected:
     void SetUp() override {
         RemoteEnvironmentTest::SetUp();
@@ -49,4 +49,4 @@ TEST_F(ShippedEnvironmentTest, TheServersAreReachedOverHttpsAndTheFlightAddressD
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -21,7 +21,8 @@
 #error "TOVRIN_EXECUTABLE and TOVRIN_TOOL_EXECUTABLE name the built programs"
 #endif
 
-namespace tovrin::autoplay::testing {
+namespace tovrin::test {
+using namespace tovrin::autoplay;
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,4 +175,4 @@ TEST_F(AutoplayCommandLineTest, LevelCheckOfACodeThatDoesNotParseFailsWithThePar
 }
 
 }  // namespace
-}  // namespace tovrin::autoplay::testing
+}  // namespace tovrin::test

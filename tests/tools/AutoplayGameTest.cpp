@@ -8,7 +8,8 @@
 
 #include "tests/tools/GameRunSupport.h"
 
-namespace tovrin::autoplay::testing {
+namespace tovrin::test {
+using namespace tovrin::autoplay;
 namespace {
 
 void PrintResults(const GameRun& run) {
@@ -69,4 +70,4 @@ TEST(AutoplayGameTest, WinsEveryShippedLevelFromAFreshDataFolder) {
 }
 
 }  // namespace
-}  // namespace tovrin::autoplay::testing
+}  // namespace tovrin::test

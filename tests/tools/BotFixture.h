@@ -35,7 +35,8 @@
 #include "scenes/gameplay/items/ItemPools.h"
 #include "tools/autoplay/FlightController.h"
 
-namespace tovrin::autoplay::testing {
+namespace tovrin::test {
+using namespace tovrin::autoplay;
 
 inline void ClearRegistries() {
     EventCenter::Clear();
@@ -155,4 +156,4 @@ class BotFixture : public ::testing::Test {
     }};
 };
 
-}  // namespace tovrin::autoplay::testing
+}  // namespace tovrin::test

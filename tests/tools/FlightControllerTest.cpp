@@ -7,7 +7,8 @@
 
 #include "tests/tools/BotFixture.h"
 
-namespace tovrin::autoplay::testing {
+namespace tovrin::test {
+using namespace tovrin::autoplay;
 namespace {
 
 struct LevelCase {
@@ -69,4 +70,4 @@ TEST_F(FlightControllerDeterminismTest, TheSameLevelGivesTheSameTaps) {
 }
 
 }  // namespace
-}  // namespace tovrin::autoplay::testing
+}  // namespace tovrin::test

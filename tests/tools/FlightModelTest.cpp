@@ -14,7 +14,8 @@
 #include "tools/autoplay/FlightSimulator.h"
 #include "tools/autoplay/GameStateReader.h"
 
-namespace tovrin::autoplay::testing {
+namespace tovrin::test {
+using namespace tovrin::autoplay;
 namespace {
 
 class FlightModelTest : public BotFixture {
@@ -200,4 +201,4 @@ TEST(FlightPlannerScoreTest, PlansRateSafetyFirstThenProgressThenAim) {
 }
 
 }  // namespace
-}  // namespace tovrin::autoplay::testing
+}  // namespace tovrin::test

@@ -24,7 +24,8 @@
 #include "scenes/GameScenes.h"
 #include "tools/autoplay/AutoplayBot.h"
 
-namespace tovrin::autoplay::testing {
+namespace tovrin::test {
+using namespace tovrin::autoplay;
 
 using engine::TemporaryFolder;
 
@@ -77,4 +78,4 @@ inline GameRun PlayGame(const AutoplayOptions& options, std::int64_t maxFrames,
     return run;
 }
 
-}  // namespace tovrin::autoplay::testing
+}  // namespace tovrin::test

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioClipLibrary.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 TEST(AudioClipWav, EveryByteOfTheFileIsTheRiffLayoutInLittleEndian) {
@@ -76,4 +76,4 @@ TEST(AudioClipLibrary, AGeneratorRunsOnceOnFirstUseAndItsClipTakesTheId) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 TEST(HexTest, DigitValuesOfEitherCaseOrOfTheCaseAsked) {
@@ -56,4 +56,4 @@ TEST(HexTest, TextThatIsNotWholeBytesOfDigitsReadsAsNothing) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -12,7 +12,7 @@
 #include "engine/device/NativeBridge.h"
 #include "engine/device/Random.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 EngineSettings TestSettings(std::uint64_t seed = 1) {
@@ -85,4 +85,4 @@ TEST(DeviceEngineLinkTest, TheTargetFrameRateIsTheLiveEnginesOwn) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

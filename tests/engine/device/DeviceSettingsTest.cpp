@@ -7,7 +7,7 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 /// The settings belong to an Engine: each test starts from a fresh one.
@@ -86,4 +86,4 @@ TEST_F(QualitySettingsTest, LevelsAreSelectedByIndexWithinTheNamedList) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 constexpr const char* kToast = "com.quenlo.vessenplugins.ToastUtility";
@@ -198,4 +198,4 @@ TEST_F(NativeBridgeTest, WithoutASenderMessagesAreDroppedWithAWarningEach) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 struct ConversionCase {
@@ -77,4 +77,4 @@ TEST(NativeValueTest, TheTextFormNamesTheValue) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

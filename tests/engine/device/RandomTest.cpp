@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 std::vector<int> Draw(RandomGenerator& generator, int count, int min, int max) {
@@ -153,4 +153,4 @@ TEST(RandomTest, TheSharedStreamIsSeededLikeAnOwnGenerator) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

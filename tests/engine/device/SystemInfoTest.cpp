@@ -13,7 +13,7 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,4 +143,4 @@ TEST_F(SystemInfoTest, TheOperatingSystemTextNamesLinuxAndTheWordSize) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

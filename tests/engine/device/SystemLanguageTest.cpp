@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 struct LocaleCase {
@@ -72,4 +72,4 @@ TEST(SystemLanguageTest, EveryLanguageHasItsEnumeratorsNameAndItsFixedNumber) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-namespace engine::testing {
+namespace engine::test {
 
 class LoopbackServer {
   public:
@@ -142,4 +142,4 @@ inline int UnusedPort() {
     return ntohs(address.sin_port);
 }
 
-}  // namespace engine::testing
+}  // namespace engine::test

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "tests/engine/net/LoopbackServer.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 /// Generous: only a broken transfer comes near it.
@@ -35,7 +35,7 @@ class WebRequestTest : public ::testing::Test {
         return request;
     }
 
-    testing::LoopbackServer server_;
+    test::LoopbackServer server_;
     int callbacks_ = 0;
     std::optional<Engine> engine_{std::in_place, TestSettings()};
 };
@@ -102,8 +102,8 @@ TEST_F(WebRequestTest, ATransferLongerThanItsTimeOutFailsWithCurlCode28) {
 }
 
 TEST_F(WebRequestTest, ADroppedOrRefusedConnectionIsAConnectionErrorWithCurlsText) {
-    testing::DroppingServer dropping;
-    const std::string refused = "http://127.0.0.1:" + std::to_string(testing::UnusedPort()) + "/";
+    test::DroppingServer dropping;
+    const std::string refused = "http://127.0.0.1:" + std::to_string(test::UnusedPort()) + "/";
     for (const std::string& url : {dropping.Url("/anything"), refused}) {
         SCOPED_TRACE(url);
         auto request = SendAndWait(WebRequest::Get(url));
@@ -295,4 +295,4 @@ TEST_F(WebRequestTest, TheEnginesEndAbortsWhatIsStillInFlight) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -7,7 +7,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 TEST(BasicSprites, RegistersTheWhiteSquareAndTheDiscAtTheirSizes) {
@@ -46,4 +46,4 @@ TEST(BasicSprites, TheSquareIsOpaqueWhiteAndTheDiscWhiteInsideAndClearOutside) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 ::testing::AssertionResult BoundsNear(const Bounds& b, Vector2 min, Vector2 max) {
@@ -161,4 +161,4 @@ TEST(SpriteMesh, FlipXMirrorsPiecesInsideTheRectangle) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

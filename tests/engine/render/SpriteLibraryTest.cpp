@@ -9,7 +9,7 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 SpritePainter Solid(Rgba8 colour) {
@@ -110,4 +110,4 @@ TEST(PixelBuffer, BlendIsSourceOverWithStraightAlpha) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -10,7 +10,7 @@
 
 #include "engine/storage/TemporaryFolder.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,4 +145,4 @@ TEST(AtomicFileTest, ReadersAndAKilledWriterOnlyEverSeeTheOldOrTheNewContent) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -9,7 +9,7 @@
 
 #include "engine/storage/TemporaryFolder.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -141,4 +141,4 @@ TEST_F(DataPathsTest, TheAssetsFolderIsNeverCreated) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

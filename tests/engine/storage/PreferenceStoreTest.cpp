@@ -14,7 +14,7 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -313,4 +313,4 @@ TEST_F(PreferenceStoreInstanceTest, TheSharedStoreIsSavedWhenTheEngineEnds) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

@@ -11,7 +11,7 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 
-namespace engine {
+namespace engine::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,4 +99,4 @@ TEST_F(ResourcesTest, AChangedAssetsFolderIsUsedAtTheNextLoad) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::test

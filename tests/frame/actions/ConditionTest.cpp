@@ -15,7 +15,7 @@
 #include "frame/actions/PhysicsConditionArea.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -68,7 +68,7 @@ class DeactivateOwnerAction : public ActionBase {
 /// A condition fired by hand (the physics kinds are tested below with real contacts).
 class ManualCondition : public ConditionBase {};
 
-class ConditionTest : public testing::FrameTest {
+class ConditionTest : public test::FrameTest {
   protected:
     ManualCondition& MakeCondition() {
         return engine::GameObject::Create("Platform").AddComponent<ManualCondition>();
@@ -382,4 +382,4 @@ TEST_F(PhysicsConditionTest, StayContactsInsideAnAreaAreThrottledToOneChainPerPe
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -94,4 +94,4 @@ TEST_F(StateMachineTest, AStateWithoutTransitionsStaysAndFirstDueTransitionWins)
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

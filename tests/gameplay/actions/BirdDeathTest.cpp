@@ -11,10 +11,10 @@
 #include "scenes/gameplay/items/BoundsTemplates.h"
 #include "tests/gameplay/actions/BirdLandingSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class BirdDeathTest : public testing::BirdLandingTest {
+class BirdDeathTest : public test::BirdLandingTest {
   protected:
     BirdDeathTest() {
         // Deaths count only in a run.
@@ -89,4 +89,4 @@ TEST_F(BirdDeathTest, ABirdThatKeepsLandingStaysAlive) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

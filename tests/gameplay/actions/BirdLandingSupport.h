@@ -14,7 +14,7 @@
 #include "scenes/gameplay/BirdTemplate.h"
 #include "tests/gameplay/level/LevelTestSupport.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// Every landing event, as (state, index, sender name).
 struct LandingRecord {
@@ -85,4 +85,4 @@ class BirdLandingTest : public GameplayTest {
     }};
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

@@ -19,14 +19,14 @@
 #include "tests/gameplay/level/LevelTestSupport.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// Coins with the player's record, the reward router and an attempt in play.
-class CoinActionsTest : public progress_testing::PlayerProgressTest {
+class CoinActionsTest : public tovrin::test::PlayerProgressTest {
   protected:
     CoinActionsTest() {
-        testing::ClearGameplayRegistries();
+        test::ClearGameplayRegistries();
         engine::EngineSettings settings;
         settings.frameTime = 0.02;
         settings.useRegisteredScenes = false;
@@ -44,7 +44,7 @@ class CoinActionsTest : public progress_testing::PlayerProgressTest {
         CoinItemCollectedEvent::RemoveObserver(record_);
         RewardManager::ClearRewardSystem(&rewards);
         engine_.reset();
-        testing::ClearGameplayRegistries();
+        test::ClearGameplayRegistries();
     }
 
     Poolable& SpawnCoin(engine::Vector2 at) {
@@ -55,7 +55,7 @@ class CoinActionsTest : public progress_testing::PlayerProgressTest {
         engine::GameObjectDef def;
         def.name = "Bird";
         def.tag = "Player";
-        def.localPosition = {-2.0f, y - testing::kBirdRadius, 0.0f};
+        def.localPosition = {-2.0f, y - test::kBirdRadius, 0.0f};
         engine::GameObject& bird = engine::GameObject::Create(def);
         engine::Rigidbody2DDef body;
         body.gravityScale = 0.0f;
@@ -63,8 +63,8 @@ class CoinActionsTest : public progress_testing::PlayerProgressTest {
         body.collisionDetectionMode = engine::CollisionDetectionMode2D::Continuous;
         bird.AddComponent<engine::Rigidbody2D>(body);
         engine::CircleCollider2DDef circle;
-        circle.radius = testing::kBirdRadius;
-        circle.offset = {0.0f, testing::kBirdRadius};
+        circle.radius = test::kBirdRadius;
+        circle.offset = {0.0f, test::kBirdRadius};
         bird.AddComponent<engine::CircleCollider2D>(circle);
         return bird;
     }
@@ -172,4 +172,4 @@ TEST_F(CoinActionsTest, APickupOfTypeCoinPaysItsValueAndOtherTypesChangeNothing)
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,13 +11,13 @@
 #include "gameplay/level/LevelItemPoolNames.h"
 #include "tests/gameplay/actions/BirdLandingSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// Fires its actions by hand.
 class HandCondition : public ConditionBase {};
 
-class GenericActionsTest : public testing::BirdLandingTest {
+class GenericActionsTest : public test::BirdLandingTest {
   protected:
     GenericActionsTest() { BuildLevel(); }
 
@@ -226,4 +226,4 @@ TEST_F(GenericActionsTest, TheWinStateActionNeedsTheBird) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -9,10 +9,10 @@
 #include "scenes/gameplay/items/BoundsTemplates.h"
 #include "tests/gameplay/actions/BirdLandingSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlayerHitActionTest : public testing::BirdLandingTest {
+class PlayerHitActionTest : public test::BirdLandingTest {
   protected:
     PlayerHitActionTest() {
         BuildLevel();
@@ -178,4 +178,4 @@ TEST_F(PlayerHitActionTest, ALaunchAndOneFlapCarryTheBirdOntoTheNextPlatform) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

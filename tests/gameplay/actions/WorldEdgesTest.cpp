@@ -16,7 +16,7 @@
 #include "scenes/gameplay/items/BoundsTemplates.h"
 #include "tests/gameplay/actions/BirdLandingSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// Notes the object that fired the condition it sits in.
@@ -33,7 +33,7 @@ class NoteAction : public ActionBase {
     std::shared_ptr<std::vector<std::string>> notes_;
 };
 
-class WorldEdgesTest : public testing::BirdLandingTest {
+class WorldEdgesTest : public test::BirdLandingTest {
   protected:
     WorldEdgesTest() { BuildLevel(); }
 };
@@ -158,4 +158,4 @@ TEST_F(DeathZoneTest, InsideTheWindowNothingDiesAndTheDeathPointIsOnTheZone) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

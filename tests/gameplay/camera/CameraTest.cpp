@@ -28,10 +28,10 @@
 #include "scenes/gameplay/CameraRig.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::Switch;
+using test::Switch;
 
 /// A handler that writes every call it gets.
 class RecordingHandler : public engine::Component, public IVirtualCameraHandler {
@@ -56,7 +56,7 @@ class RecordingHandler : public engine::Component, public IVirtualCameraHandler 
     }
 };
 
-class CameraTest : public testing::BirdTest {
+class CameraTest : public test::BirdTest {
   protected:
     /// The shipped rig; returns its virtual camera.
     engine::VirtualCamera& Rig() {
@@ -262,7 +262,7 @@ TEST_F(CameraTest, LandingShakesFollowTheSwitchAndTheHeightTheJumpBeganAt) {
     };
     for (const ShakeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::FlightRows rows = {Switch("ScreenShake", c.switchOn)};
+        test::FlightRows rows = {Switch("ScreenShake", c.switchOn)};
         if (c.highestBouncePoint > 0)
             rows.push_back({"GameConfig", "pk_ConfigKey=HighestBouncePoint;ConfigValue=" +
                                               std::to_string(c.highestBouncePoint) + ";"});
@@ -366,4 +366,4 @@ TEST_F(CameraTest, VibrationsNeedTheRemoteSwitchAndThePlayersSettingExceptTheSet
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,10 +11,10 @@
 #include "gameplay/environment/SceneObjectTag.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class EnvironmentRecordsTest : public testing::BirdTest {
+class EnvironmentRecordsTest : public test::BirdTest {
   protected:
     EntityIdentity& Identity() {
         return engine::GameObject::Create("Entity").AddComponent<EntityIdentity>();
@@ -96,4 +96,4 @@ TEST_F(EnvironmentRecordsTest, TheSetupPublishesItsRecordsWhenCreated) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -13,7 +13,7 @@
 #include "frame/SingletonInstance.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using Journal = std::vector<std::string>;
@@ -43,7 +43,7 @@ class OtherSystem : public RecordingSystem {
     using RecordingSystem::RecordingSystem;
 };
 
-class GameplayEnvironmentTest : public testing::BirdTest {
+class GameplayEnvironmentTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -180,4 +180,4 @@ TEST_F(GameplayEnvironmentTest, GetGameplaySystemFindsTheFirstOfAType) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -25,10 +25,10 @@
 #include "scenes/gameplay/ParallaxBackgrounds.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::Switch;
+using test::Switch;
 
 engine::Template BoundsTemplate() {
     return engine::Template{
@@ -42,7 +42,7 @@ engine::Template BoundsTemplate() {
         }};
 }
 
-class GameplayStartUpTest : public testing::BirdTest {
+class GameplayStartUpTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -155,4 +155,4 @@ TEST_F(GameplayStartUpTest, TheStartBackgroundIsTheOneOfTheLastSavedWorld) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

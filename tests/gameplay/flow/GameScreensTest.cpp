@@ -14,7 +14,7 @@
 #include "frame/CommandProcessor.h"
 #include "gameplay/flow/UISwapCommand.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -97,4 +97,4 @@ TEST_F(GameScreensTest, ASwapCommandSwapsAndCompletesAtOnceWithOrWithoutScreens)
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -16,12 +16,12 @@
 #include "gameplay/flow/MultipleCharacterManager.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::kFixedTicks;
+using tovrin::test::kFixedTicks;
 
-class GameSessionTest : public progress_testing::PlayerProgressTest {
+class GameSessionTest : public tovrin::test::PlayerProgressTest {
   protected:
     ~GameSessionTest() override {
         DateTime::SetClockOverride([] { return kFixedTicks; });
@@ -249,4 +249,4 @@ TEST_F(GameSessionTest, TheRandomGeneratorPicksEveryUnlockedSkinBeforeRepeatingO
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

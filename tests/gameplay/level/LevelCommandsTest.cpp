@@ -15,10 +15,10 @@
 #include "scenes/gameplay/items/BoundsTemplates.h"
 #include "tests/gameplay/actions/BirdLandingSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class LevelCommandsTest : public testing::BirdLandingTest {
+class LevelCommandsTest : public test::BirdLandingTest {
   protected:
     LevelCommandsTest() { BuildLevel(); }
 
@@ -71,7 +71,7 @@ TEST_F(LevelCommandsTest, TheCeilingStopsABirdFlyingUp) {
     std::make_shared<CreateLevelCeilingCommand>(options)->Execute();
     engine::GameObject& bird = Bird({0.0f, 3.0f}, {0.0f, 30.0f}, 0.0f);
     RunSeconds(1.0f);
-    EXPECT_LT(bird.transform().position().y + 2.0f * testing::kBirdRadius, 6.01f);
+    EXPECT_LT(bird.transform().position().y + 2.0f * test::kBirdRadius, 6.01f);
 }
 
 TEST_F(LevelCommandsTest, ResetPutsTheLevelBirdAndWindowBackForTheMainScreen) {
@@ -109,4 +109,4 @@ TEST_F(LevelCommandsTest, InputReturnsAfterTheDelayWhileTheCommandCompletesAtOnc
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -20,14 +20,14 @@
 #include "tests/gameplay/player/BirdTestSupport.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class LevelLoadingTest : public testing::BirdTest {
+class LevelLoadingTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
-        progress_testing::ResetPlayerProgressStatics();
+        tovrin::test::ResetPlayerProgressStatics();
         AddConfigSystem();  // the shipped tables
         GameplayContentSources::Install();
         UserManager::Init(SaveKeys::USER_DATA_ID);
@@ -42,7 +42,7 @@ class LevelLoadingTest : public testing::BirdTest {
     void TearDown() override {
         LevelLoadedEvent::RemoveObserver(loaded_);
         LevelCompleteEvent::RemoveObserver(completed_);
-        progress_testing::ResetPlayerProgressStatics();
+        tovrin::test::ResetPlayerProgressStatics();
         BirdTest::TearDown();
     }
 
@@ -148,4 +148,4 @@ TEST_F(LevelLoadingTest, WinningCompletesTheLevelRaisesTheEventAndUnlocksTheNext
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

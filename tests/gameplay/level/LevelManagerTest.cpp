@@ -11,7 +11,7 @@
 #include "gameplay/platforms/PlatformMovement.h"
 #include "tests/gameplay/level/LevelTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// A level of `columns` slots: a static start, platforms with a coin above each, the goal.
@@ -22,7 +22,7 @@ std::string LongLevel(int columns) {
     return code + ":PG(0)";
 }
 
-class LevelManagerTest : public testing::GameplayTest {
+class LevelManagerTest : public test::GameplayTest {
   protected:
     LevelManagerTest() { BuildLevel(); }
 
@@ -251,4 +251,4 @@ TEST_F(LevelManagerTest, TheEndlessLayoutRepeatsForTheSameSeed) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

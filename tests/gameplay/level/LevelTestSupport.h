@@ -27,7 +27,7 @@
 #include "gameplay/platforms/Platform.h"
 #include "scenes/gameplay/items/ItemPools.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// The stand-in bird's collider radius (the bird's own is comparable).
 inline constexpr float kBirdRadius = 0.3f;
@@ -137,4 +137,4 @@ class GameplayTest : public ::testing::Test {
     LevelManager* level_ = nullptr;
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

@@ -23,7 +23,7 @@
 #include "scenes/gameplay/items/ItemPools.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// A tap schedule: the launch at frame 0, then `flaps` flaps, the first after `first` frames
@@ -42,7 +42,7 @@ struct Schedule {
     }
 };
 
-class ShippedLevelsTest : public testing::BirdTest {
+class ShippedLevelsTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -301,4 +301,4 @@ TEST_F(ShippedLevelsTest, APlainJumpIsPerfectOnlyWithAWellTimedFlap) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -26,14 +26,14 @@
 #include "scenes/gameplay/ParallaxBackgrounds.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::Switch;
+using test::Switch;
 
 constexpr const char* kStripe = "test/stripe";  ///< 400 px at 100 px per unit: 4 units wide
 
-class ParallaxTest : public testing::BirdTest {
+class ParallaxTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -393,4 +393,4 @@ TEST_F(ParallaxCommandTest, TheHillsStandOnTheStripWhetherItIsTallOnTheMainScree
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,10 +11,10 @@
 #include "scenes/gameplay/items/ItemTemplates.h"
 #include "tests/gameplay/level/LevelTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlatformLandHandlerTest : public testing::GameplayTest {
+class PlatformLandHandlerTest : public test::GameplayTest {
   protected:
     PlatformLandHandlerTest() {
         handler.AnimationHandler.LandEffectPrefab = EffectTemplates::LandDust();
@@ -169,4 +169,4 @@ TEST_F(PlatformLandHandlerTest, WithoutTemplatesNothingPlaysAndNothingFails) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -8,10 +8,10 @@
 #include "scenes/gameplay/items/ItemTemplates.h"
 #include "tests/gameplay/level/LevelTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlatformLandingCalculatorTest : public testing::GameplayTest {
+class PlatformLandingCalculatorTest : public test::GameplayTest {
   protected:
     /// A platform of the given size mark with its centre at x = 4.
     engine::GameObject& PlatformAtFour(std::string_view sizeMark) {
@@ -109,4 +109,4 @@ TEST(PlatformLandingRounding, RoundsHalfToEvenOnTheDoubleValue) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

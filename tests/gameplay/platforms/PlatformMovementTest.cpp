@@ -8,10 +8,10 @@
 #include "scenes/gameplay/items/ItemTemplates.h"
 #include "tests/gameplay/level/LevelTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlatformMovementTest : public testing::GameplayTest {
+class PlatformMovementTest : public test::GameplayTest {
   protected:
     Pool& MakePool(std::string_view name) {
         Pool& pool = engine::GameObject::Create("Pool").AddComponent<Pool>();
@@ -90,4 +90,4 @@ TEST_F(PlatformMovementTest, AMoverCarriesTheBirdStandingOnIt) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -12,10 +12,10 @@
 #include "scenes/gameplay/items/ItemTemplates.h"
 #include "tests/gameplay/level/LevelTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlatformTest : public testing::GameplayTest {
+class PlatformTest : public test::GameplayTest {
   protected:
     Pool& MakePool(std::string_view name) {
         Pool& pool = engine::GameObject::Create("Pool").AddComponent<Pool>();
@@ -127,4 +127,4 @@ TEST(PlatformLandedStateName, NamesEachStateForTheLandingToast) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -16,10 +16,10 @@
 #include "scenes/gameplay/items/ItemDimensions.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::Switch;
+using test::Switch;
 
 /// Records where the bird first touches something other than its start platform.
 class TouchProbe : public engine::Component {
@@ -40,7 +40,7 @@ class TouchProbe : public engine::Component {
 
 enum class Outcome { Miss, Normal, Perfect };
 
-class BirdFlightTuningTest : public testing::BirdTest {
+class BirdFlightTuningTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -274,4 +274,4 @@ TEST_F(BirdFlightTuningTest, AFastBirdStillMeetsACoinSizedTrigger) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

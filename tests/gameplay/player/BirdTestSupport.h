@@ -36,7 +36,7 @@
 #include "tests/gameplay/player/TestPlatforms.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// Gravity of the bird in m/s^2 at the default gravity scale.
 inline constexpr float kBirdGravity = 9.81f * 4.5f;
@@ -121,4 +121,4 @@ class BirdTest : public ConfigTest {
     }
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

@@ -18,10 +18,10 @@
 #include "scenes/gameplay/BirdSkins.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class CreatePlayerCommandTest : public testing::BirdTest {
+class CreatePlayerCommandTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -120,4 +120,4 @@ TEST_F(CreatePlayerCommandTest, ABouncyLandingHopsTheSkinOnceOnTheSpot) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -10,7 +10,7 @@
 #include "remote/config/ConfigResponseHandler.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 constexpr const char* kFullRow =
@@ -18,7 +18,7 @@ constexpr const char* kFullRow =
     "FlapForce=650;GlideVelocityX=4;GlideVelocityY=-2;GravityScale=3.5;Drag=0.5;Bouncy=0;"
     "Torque=-3;FreezeRotation=1;FlapMovementSpeed=9;";
 
-class PlayerConfigHandlerTest : public testing::BirdTest {
+class PlayerConfigHandlerTest : public test::BirdTest {
   protected:
     /// A bird named `skinID`, through its first frame (which applies its tuning).
     PlayerMovement& Bird(const std::string& skinID) {
@@ -102,7 +102,7 @@ TEST_F(PlayerConfigHandlerTest, ANewFlightIsAppliedWhenTheConfigurationReportsAn
 }
 
 TEST_F(PlayerConfigHandlerTest, EveryShippedCharacterFliesOnTheDefaultTuning) {
-    const testing::FlightRows rows = testing::ShippedFlightRows("Characters");
+    const test::FlightRows rows = test::ShippedFlightRows("Characters");
     ASSERT_GE(rows.size(), 3u);
     UseConfig(rows);
     const PlayerMovementConfiguration motion{};
@@ -122,4 +122,4 @@ TEST_F(PlayerConfigHandlerTest, EveryShippedCharacterFliesOnTheDefaultTuning) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

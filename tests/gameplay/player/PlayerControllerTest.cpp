@@ -12,10 +12,10 @@
 #include "gameplay/player/PlayerPositionTracker.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlayerControllerTest : public testing::BirdTest {
+class PlayerControllerTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -82,7 +82,7 @@ TEST_F(PlayerControllerTest, IsRelandedComparesTheCurrentPlatformsIndexWithTheTo
         if (c.current >= 0)
             player_->CurrentPlatform = &AddPlatform(0.0f, 0.0f, 2.0f, c.current);
         engine::GameObject& touched = AddPlatform(4.0f, 0.0f, 2.0f, c.touched);
-        EXPECT_EQ(player_->IsRelanded(testing::TestPlatformComponent(touched)), c.relanded);
+        EXPECT_EQ(player_->IsRelanded(test::TestPlatformComponent(touched)), c.relanded);
     }
 }
 
@@ -215,4 +215,4 @@ TEST_F(PlayerControllerTest, LoadSkinWithoutASkinComponentCallsBackWithNothing) 
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,11 +11,11 @@
 #include "remote/config/EnableFeatureConfigValue.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using testing::kBirdGravity;
-using testing::Switch;
+using test::kBirdGravity;
+using test::Switch;
 
 /// Velocity after one 0.02 s step from rest under gravity, an impulse of force * step and the
 /// body's drag (Box2D integrates the forces, then damps).
@@ -24,7 +24,7 @@ float VerticalSpeedAfterOneStep(float force, float mass = BirdTemplate::MASS, fl
     return (force / mass - kBirdGravity) * h / (1.0f + h * drag);
 }
 
-class PlayerMovementTest : public testing::BirdTest {
+class PlayerMovementTest : public test::BirdTest {
   protected:
     void SetUp() override {
         BirdTest::SetUp();
@@ -297,4 +297,4 @@ TEST_F(HalfStepFrameTest, AHeldFlapWhileFallingRisesBeforeItGlides) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -10,10 +10,10 @@
 #include "scenes/gameplay/BirdSkins.h"
 #include "tests/gameplay/player/BirdTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlayerToolsTest : public testing::BirdTest {};
+class PlayerToolsTest : public test::BirdTest {};
 
 TEST_F(PlayerToolsTest, TheBirdIsVisibleWhileItsSkinOverlapsTheWorldCameraView) {
     engine::GameObject& cameraObject = engine::GameObject::Create("WorldCamera");
@@ -68,4 +68,4 @@ TEST_F(PlayerToolsTest, TheDebugTuningIsStoredAndAppliedToTheBird) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -7,7 +7,7 @@
 #include "gameplay/environment/SceneObjectTag.h"
 #include "gameplay/platforms/Platform.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 engine::GameObject& AddTestPlatform(float x, float top, float width, std::int32_t index) {
     engine::GameObject& platform = engine::GameObject::Create(engine::GameObjectDef{
@@ -30,4 +30,4 @@ engine::Component& TestPlatformComponent(engine::GameObject& platform) {
     return *platform.GetComponent<Platform>();
 }
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// A kinematic platform tagged "Platform" whose top is at `top`, `width` wide and 0.4 thick,
 /// with a Platform component of slot `index`.
@@ -16,4 +16,4 @@ std::int32_t TestPlatformIndex(const engine::GameObject& platform);
 /// The Platform component of a platform made above, as a plain component.
 engine::Component& TestPlatformComponent(engine::GameObject& platform);
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

@@ -10,10 +10,10 @@
 #include "gameplay/flow/GameSession.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class ScoreManagerTest : public progress_testing::PlayerProgressTest {
+class ScoreManagerTest : public tovrin::test::PlayerProgressTest {
   protected:
     ~ScoreManagerTest() override { engine_.reset(); }
 
@@ -117,4 +117,4 @@ TEST_F(ScoreManagerTest, ResettingTheActiveScoreClearsTheSavedOneToo) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,7 +11,7 @@
 #include "progress/levelprogress/LevelProgressData.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 TEST(Stars, ThresholdsTwoFiveNineGiveStarsByPerfectLandings) {
@@ -35,7 +35,7 @@ TEST(Stars, ALevelWithoutThresholdsKeepsItsStoredStars) {
 
 /// The win of a level through the level manager, on the saved progress of the test tables
 /// (every level has the thresholds 3, 6, 9).
-class StarsProgressTest : public progress_testing::PlayerProgressTest {
+class StarsProgressTest : public tovrin::test::PlayerProgressTest {
   protected:
     StarsProgressTest() {
         StartUser();
@@ -87,4 +87,4 @@ TEST_F(StarsProgressTest, AWinWithNoPerfectLandingCompletesTheLevelWithoutStars)
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

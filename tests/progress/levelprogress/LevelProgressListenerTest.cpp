@@ -9,10 +9,10 @@
 #include "progress/levelprogress/OnboardingProgressManager.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class LevelProgressListenerTest : public progress_testing::PlayerProgressTest {
+class LevelProgressListenerTest : public tovrin::test::PlayerProgressTest {
   protected:
     static LevelProgressData SavedLevel() {
         LevelProgressData saved(1, 101, 1, 2, 4);
@@ -110,7 +110,7 @@ TEST_F(LevelProgressListenerTest, TheMaxLifeOfALevelNeverExceedsSix) {
     EXPECT_EQ(LevelProgressData(101, 1, 0, 9).RemainingLife(), 6);
 }
 
-class OnboardingProgressManagerTest : public progress_testing::PlayerProgressTest {};
+class OnboardingProgressManagerTest : public tovrin::test::PlayerProgressTest {};
 
 TEST_F(OnboardingProgressManagerTest, FeaturesAppearOnceEnoughLevelsAreCompleted) {
     ProgressConfigSource config;
@@ -140,4 +140,4 @@ TEST_F(OnboardingProgressManagerTest, FeaturesAppearOnceEnoughLevelsAreCompleted
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,14 +11,14 @@
 #include "progress/levelprogress/ProgressSaveLoadManager.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::ReadText;
-using progress_testing::WriteText;
+using tovrin::test::ReadText;
+using tovrin::test::WriteText;
 using Levels = std::vector<std::pair<std::int32_t, bool>>;
 
-class LevelProgressManagerTest : public progress_testing::PlayerProgressTest {
+class LevelProgressManagerTest : public tovrin::test::PlayerProgressTest {
   protected:
     std::filesystem::path ProgressFile() const { return RecordFile(SaveKeys::PROGRESS_DATA_ID); }
 };
@@ -334,4 +334,4 @@ TEST_F(LevelProgressManagerTest, ALevelProgressCompletedIsAddedToTheUserRecord) 
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -10,7 +10,7 @@
 #include "progress/SaveDataHelper.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 ProgressionTableRow Row(std::int32_t unlockType, std::int32_t unlockValue, std::int32_t itemType,
@@ -23,7 +23,7 @@ ProgressionTableRow Row(std::int32_t unlockType, std::int32_t unlockValue, std::
             {"assetName", "asset" + std::to_string(itemId)}};
 }
 
-class ProgressionHelperTest : public progress_testing::PlayerProgressTest {
+class ProgressionHelperTest : public tovrin::test::PlayerProgressTest {
   protected:
     ProgressionHelperTest() {
         ProgressionHelper::ResetInstanceForTests();
@@ -106,4 +106,4 @@ TEST_F(ProgressionHelperTest, ANewFlightDownloadReloadsTheTable) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,12 +11,12 @@
 #include "progress/user/CoinValueChangedEvent.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::ReadText;
+using tovrin::test::ReadText;
 
-class RewardSystemTest : public progress_testing::PlayerProgressTest {};
+class RewardSystemTest : public tovrin::test::PlayerProgressTest {};
 
 struct RewardCase {
     std::int32_t remainingLives;
@@ -169,4 +169,4 @@ TEST_F(RewardSystemTest, ExtraLivesWaitUntilTheNextLevelLoadTakesThem) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -21,7 +21,7 @@
 #include "progress/skins/SkinManager.h"
 #include "tests/frame/FrameTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 engine::AnimatorController SkinController() {
@@ -58,7 +58,7 @@ engine::Template SkinTemplate(const std::string& id) {
         }};
 }
 
-class PlayerSkinTest : public testing::FrameTest {
+class PlayerSkinTest : public test::FrameTest {
   protected:
     ~PlayerSkinTest() override { engine::AssetCatalogue::ClearRegistrations(); }
 
@@ -274,4 +274,4 @@ TEST_F(PlayerSkinTest, ASkinDefinitionIsUnlockedOnceItsProgressReachesTheRequire
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

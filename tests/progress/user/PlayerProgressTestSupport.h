@@ -25,7 +25,7 @@
 #include "progress/user/UserManager.h"
 #include "tests/progress/ProgressTestSupport.h"
 
-namespace tovrin::progress_testing {
+namespace tovrin::test {
 
 /// Worlds in table order, each with its level ids.
 struct TestTables {
@@ -148,4 +148,4 @@ class PlayerProgressTest : public SaveStoreTest {
     TestTables tables_;
 };
 
-}  // namespace tovrin::progress_testing
+}  // namespace tovrin::test

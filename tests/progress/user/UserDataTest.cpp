@@ -8,15 +8,18 @@
 #include "progress/user/CoinValueChangedEvent.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::kFixedTicks;
+using tovrin::test::kFixedTicks;
 
 /// Records every coin event while it lives.
 class CoinEvents {
   public:
-    CoinEvents() : observer_([this](CoinValueChangedEvent& e) { seen.push_back({e.Source, e.FromAmount, e.ToAmount}); }) {
+    CoinEvents()
+        : observer_([this](CoinValueChangedEvent& e) {
+              seen.push_back({e.Source, e.FromAmount, e.ToAmount});
+          }) {
         CoinValueChangedEvent::AddObserver(observer_);
     }
     ~CoinEvents() { CoinValueChangedEvent::RemoveObserver(observer_); }
@@ -39,7 +42,7 @@ std::ostream& operator<<(std::ostream& out, const CoinEvents::Seen& e) {
     return out << "[" << e.source << " " << e.from << "->" << e.to << "]";
 }
 
-class UserDataTest : public progress_testing::PlayerProgressTest {};
+class UserDataTest : public tovrin::test::PlayerProgressTest {};
 
 TEST_F(UserDataTest, ANewPlayerHasTheConfiguredNameAndCoinsOnePlayDayAndTheDefaultSkin) {
     const UserData user = UserData::NewPlayer("Robin", 250, DateTime(kFixedTicks));
@@ -183,4 +186,4 @@ TEST_F(UserDataTest, SanitizeBringsADamagedRecordBackWithinTheRules) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

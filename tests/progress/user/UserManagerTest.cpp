@@ -9,13 +9,13 @@
 #include "progress/user/ProgressConfigSource.h"
 #include "tests/progress/user/PlayerProgressTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-using progress_testing::ReadText;
-using progress_testing::WriteText;
+using tovrin::test::ReadText;
+using tovrin::test::WriteText;
 
-class UserManagerTest : public progress_testing::PlayerProgressTest {
+class UserManagerTest : public tovrin::test::PlayerProgressTest {
   protected:
     std::filesystem::path UserFile() const { return RecordFile(SaveKeys::USER_DATA_ID); }
 };
@@ -196,7 +196,7 @@ TEST_F(UserManagerTest, ARecordThatDoesNotReadGivesAFreshOneOrKeepsWhatReadsWith
     for (const DamagedRecordCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c);
         RestartProcess();
-        progress_testing::WriteText(UserFile(), c.stored);
+        tovrin::test::WriteText(UserFile(), c.stored);
         QoDebugCapture log;
         const UserData& user = StartUser();
         EXPECT_EQ(user.Coins(), c.coins);
@@ -213,7 +213,7 @@ TEST_F(UserManagerTest, ARecordThatDoesNotReadGivesAFreshOneOrKeepsWhatReadsWith
 }
 
 TEST_F(UserManagerTest, AFieldThatDoesNotReadCostsOnlyThatField) {
-    progress_testing::WriteText(
+    tovrin::test::WriteText(
         UserFile(),
         R"({"_PlayerName":"Robin","_Coins":"lots","_Stars":7,"_CompletedLevels":[101,102]})");
     const UserData& user = StartUser();
@@ -224,7 +224,7 @@ TEST_F(UserManagerTest, AFieldThatDoesNotReadCostsOnlyThatField) {
 }
 
 TEST_F(UserManagerTest, AnUnreadableRecordIsKeptAsideSoTheNextWriteCannotDestroyIt) {
-    progress_testing::WriteText(UserFile(), "{broken");
+    tovrin::test::WriteText(UserFile(), "{broken");
     StartUser();
     UserManager::SaveData();
     bool keptAside = false;
@@ -236,4 +236,4 @@ TEST_F(UserManagerTest, AnUnreadableRecordIsKeptAsideSoTheNextWriteCannotDestroy
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -16,7 +16,7 @@
 #include "remote/config/IConfigResponseHandler.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// Records every update it is told about in a shared journal.
@@ -57,7 +57,7 @@ class ComponentDestroyingHandler : public BehaviorBase, public IConfigResponseHa
     engine::Ref<engine::Component> target_;
 };
 
-class ConfigResponseHandlerTest : public testing::ConfigTest {
+class ConfigResponseHandlerTest : public test::ConfigTest {
   protected:
     void PostDownload() { EventCenter::PostEvent<OnFlightDownloadedEvent>(); }
 
@@ -155,4 +155,4 @@ TEST_F(ConfigResponseHandlerTest, SkipsComponentsDestroyedByAnEarlierHandlerOfTh
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

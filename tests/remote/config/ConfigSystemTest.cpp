@@ -14,10 +14,10 @@
 #include "remote/config/EagerConfigSystem.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class ConfigSystemTest : public testing::ConfigTest {
+class ConfigSystemTest : public test::ConfigTest {
   protected:
     ConfigSystem::UpdatedCallback Count(int& counter) {
         return ConfigSystem::UpdatedCallback(&counter, 0, [&counter] { ++counter; });
@@ -138,4 +138,4 @@ TEST_F(ConfigSystemTest, RegistersUpdatedCallbacksOnlyWithACurrentSystem) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

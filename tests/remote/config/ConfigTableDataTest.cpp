@@ -10,10 +10,10 @@
 #include "remote/config/EagerConfigSystem.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class ConfigTables : public testing::ConfigTest {
+class ConfigTables : public test::ConfigTest {
   protected:
     /// Table "Skins" with rows b, a (in this order), and table "Other".
     void UseSkins() {
@@ -119,4 +119,4 @@ TEST(ConfigTableRows, ReadDefaultsWhenAbsent) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -25,7 +25,7 @@
 #include "tests/remote/FlightReplyText.h"
 #include "tests/remote/RemoteTestEnvironment.h"
 
-namespace tovrin::testing {
+namespace tovrin::test {
 
 /// Rows as (table name, row text), the row text as a Flight reply carries it.
 using FlightRows = std::vector<std::pair<std::string, std::string>>;
@@ -98,4 +98,4 @@ class ConfigTest : public RemoteEnvironmentTest {
     std::string reply_;
 };
 
-}  // namespace tovrin::testing
+}  // namespace tovrin::test

@@ -17,7 +17,7 @@
 #include "remote/config/RewardConfigValue.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 std::string Text(bool value) {
@@ -51,7 +51,7 @@ struct Accessor {
 
 std::string MoreGamesDefault() {
     return PercentEncoding::Encode(
-               std::string(testing::kGameServicesHost) +
+               std::string(test::kGameServicesHost) +
                "/moreGames2/moregames.php?appName=" + ApplicationInfo::BundleId() + "&device=") +
            "android";
 }
@@ -141,15 +141,15 @@ std::vector<Accessor> Accessors() {
 #undef READ
 
 /// Each accessor's row, keyed by `key` (of its own table) with `column` = `value`.
-testing::FlightRows RowsOf(const std::vector<Accessor>& accessors, const std::string& column,
-                           const std::function<std::string(const Accessor&)>& value) {
-    testing::FlightRows rows;
+test::FlightRows RowsOf(const std::vector<Accessor>& accessors, const std::string& column,
+                        const std::function<std::string(const Accessor&)>& value) {
+    test::FlightRows rows;
     for (const Accessor& a : accessors)
         rows.push_back({a.table, "pk_ConfigKey=" + a.key + ";" + column + "=" + value(a) + ";"});
     return rows;
 }
 
-class ConfigValues : public testing::ConfigTest {
+class ConfigValues : public test::ConfigTest {
   protected:
     void ExpectDefaults(const std::string& situation) {
         for (const Accessor& a : Accessors()) {
@@ -281,4 +281,4 @@ TEST(PercentEncoding, EncodesAllButUnreservedBytesAndDecodesBack) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,7 +11,7 @@
 #include "remote/config/levels/LevelDataHelper.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// A level row; `extra` is appended to the row text.
@@ -20,7 +20,7 @@ std::pair<std::string, std::string> LevelRow(const std::string& id, const std::s
     return {"Levels", "pk_LevelID=" + id + ";LevelItems=" + items + ";" + extra};
 }
 
-class LevelConfigManagerTest : public testing::ConfigTest {
+class LevelConfigManagerTest : public test::ConfigTest {
   protected:
     /// GetLevel's failure message, or "" when it succeeded.
     static std::string FailureOf(std::int32_t levelID) {
@@ -68,7 +68,7 @@ TEST_F(LevelConfigManagerTest, FillsMissingColumnsWithZeroAndEmpty) {
 TEST_F(LevelConfigManagerTest, RefusesLevelsItCannotLoad) {
     struct Case {
         std::string situation;
-        testing::FlightRows rows;
+        test::FlightRows rows;
         bool system;
         std::string message;
     };
@@ -192,4 +192,4 @@ TEST(LevelDataHelper, MakesAProgressRecordOfALevel) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

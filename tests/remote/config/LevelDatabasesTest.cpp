@@ -6,7 +6,7 @@
 
 #include "content/levels/BuiltInLevelDatabases.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 LevelDefinition Level(std::int32_t id) {
@@ -101,4 +101,4 @@ TEST(BuiltInLevelDatabases, SupplyTheEndlessLevelFirstInTheSpecialDatabase) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -8,10 +8,10 @@
 #include "remote/config/PlayerSkinUnlockRulesConfigValue.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
-class PlayerConfigValueTest : public testing::ConfigTest {
+class PlayerConfigValueTest : public test::ConfigTest {
   protected:
     void UseCharacters() {
         UseFlight({{"Characters", "pk_CharacterID=1;CharacterName=robin;IsEnabled=1;"},
@@ -86,4 +86,4 @@ TEST_F(PlayerConfigValueTest, ReadsNoUnlockRulesFromAFlightWithoutTheTable) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -19,7 +19,7 @@
 #include "content/levels/WorldsConfigParser.h"
 #include "remote/FlightTableBuilder.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 using Row = std::map<std::string, std::string>;
@@ -419,4 +419,4 @@ TEST(ShippedWorlds, EachHaveTheirOwnBackground) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

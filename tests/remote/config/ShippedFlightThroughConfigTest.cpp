@@ -16,11 +16,11 @@
 #include "remote/config/levels/WorldsConfigManager.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// No cache file in the test's data folder, so the helper loads the built-in copy.
-class ShippedFlightThroughConfig : public testing::ConfigTest {
+class ShippedFlightThroughConfig : public test::ConfigTest {
   protected:
     void SetUp() override {
         ConfigTest::SetUp();
@@ -80,4 +80,4 @@ TEST_F(ShippedFlightThroughConfig, GivesTheDefaultSkinAListingAndAReward) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -13,7 +13,7 @@
 #include "content/levels/WorldsConfigParser.h"
 #include "frame/ExceptionThrower.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// Switches the error raiser off for one test and back on afterwards.
@@ -161,4 +161,4 @@ TEST(WorldsConfigParser, SkipsBadPiecesWhenTheRaiserIsOff) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -11,14 +11,14 @@
 #include "remote/config/levels/WorldDataHelper.h"
 #include "tests/remote/config/ConfigTestSupport.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 std::pair<std::string, std::string> WorldRow(const std::string& id, const std::string& rest) {
     return {"Worlds", "pk_WorldID=" + id + ";" + rest};
 }
 
-class WorldsConfigManagerTest : public testing::ConfigTest {
+class WorldsConfigManagerTest : public test::ConfigTest {
   protected:
     /// Worlds 5, 2, 9 in this row order, their WorldOrder 1, 3, 2 (not the row order).
     void UseThreeWorlds() {
@@ -67,7 +67,7 @@ TEST_F(WorldsConfigManagerTest, AnswersNothingForAnUnknownWorld) {
 TEST_F(WorldsConfigManagerTest, RefusesWorldsItCannotRead) {
     struct Case {
         std::string situation;
-        testing::FlightRows rows;
+        test::FlightRows rows;
         bool system;
         std::string message;
     };
@@ -151,4 +151,4 @@ TEST(WorldDataHelper, MakesAnEmptyProgressRecordOfAWorld) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

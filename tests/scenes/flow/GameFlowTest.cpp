@@ -19,13 +19,13 @@
 #include "tests/scenes/flow/GameFlowTestSupport.h"
 #include "ui/flow/UIManager.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// A flat level: the start, six platforms and the goal.
 constexpr const char* kFlatLevel = "PN(0):PN(0):PN(0):PN(0):PN(0):PN(0):PG(0)";
 
-class GameFlowTest : public flow_testing::GameFlowTest {
+class GameFlowTest : public tovrin::test::GameFlowTest {
   protected:
     /// Level 2 is the one to play: level 1 completed before, the user record agreeing.
     void BootOnLevelTwo() {
@@ -107,8 +107,8 @@ TEST_F(GameFlowTest, ALevelTheTablesCannotGiveLeavesTheMainScreenAsItWas) {
     };
     for (const UnplayableCase& c : cases) {
         SCOPED_TRACE(c.name);
-        flow_testing::FlightRows rows = flow_testing::ShippedFlightRows();
-        flow_testing::ReplaceRow(rows, "Levels", "pk_LevelID=2;", c.levelRow);
+        tovrin::test::FlightRows rows = tovrin::test::ShippedFlightRows();
+        tovrin::test::ReplaceRow(rows, "Levels", "pk_LevelID=2;", c.levelRow);
         UseFlightTables(rows);
         SeedProgress({1}, 2);
         QoDebugCapture log;
@@ -342,7 +342,7 @@ TEST_F(GameFlowTest, ARequestedLevelPlaysOnItsSavedProgressOrAsATrialThatSavesNo
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine_.reset();
-        flow_testing::ResetGameStatics();
+        tovrin::test::ResetGameStatics();
         SeedProgress({1}, 2);
         c.request();
         Boot();
@@ -368,7 +368,7 @@ TEST_F(GameFlowTest, AnAppKilledAtAnyMomentOfAWinLosesNeitherCoinsNorTheComplete
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine_.reset();
-        flow_testing::ResetGameStatics();
+        tovrin::test::ResetGameStatics();
         BootOnLevelTwo();
         ASSERT_TRUE(JumpToNextPlatform());
         const GameSession session = *GameSessionManager::CurrentSession();
@@ -458,4 +458,4 @@ TEST_F(GameFlowTest, DamagedRecordsAtStartGiveAFreshStartWithAWarning) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

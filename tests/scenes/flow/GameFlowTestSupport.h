@@ -64,7 +64,7 @@
 #include "ui/flow/UIEvents.h"
 #include "ui/screens/PlainUIControllers.h"
 
-namespace tovrin::flow_testing {
+namespace tovrin::test {
 
 /// Resets every process-wide registry and static the game keeps.
 inline void ResetGameStatics() {
@@ -89,7 +89,7 @@ inline void ResetGameStatics() {
 
 /// Rows as (table name, row text) of a Flight reply.
 using FlightRows = std::vector<std::pair<std::string, std::string>>;
-using testing::ShippedFlightRows;
+using test::ShippedFlightRows;
 
 /// Replaces (or, with an empty `row`, removes) the row of `table` whose text starts with
 /// `keyColumnAndValue` ("pk_LevelID=2;").
@@ -128,7 +128,7 @@ class GameFlowTest : public ::testing::Test {
     }
 
     /// The game's built-in Flight tables become `rows` (for every later Boot).
-    void UseFlightTables(const FlightRows& rows) { flightReply_ = testing::FlightReply(rows); }
+    void UseFlightTables(const FlightRows& rows) { flightReply_ = test::FlightReply(rows); }
 
     /// Stores a progress record as the game would have written it: world 1 with `completed`
     /// of its levels (ids) completed and the next one open.
@@ -255,4 +255,4 @@ class GameFlowTest : public ::testing::Test {
     std::unique_ptr<engine::Engine> engine_;
 };
 
-}  // namespace tovrin::flow_testing
+}  // namespace tovrin::test

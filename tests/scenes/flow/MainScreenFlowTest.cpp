@@ -22,18 +22,18 @@
 #include "ui/screens/ScreenText.h"
 #include "ui/screens/UserCoinLabelDisplay.h"
 
-namespace tovrin {
+namespace tovrin::test {
 namespace {
 
 /// A flat level: the start, six platforms and the goal.
 constexpr const char* kFlatLevel = "PN(0):PN(0):PN(0):PN(0):PN(0):PN(0):PG(0)";
 
-class MainScreenFlowTest : public flow_testing::GameFlowTest {
+class MainScreenFlowTest : public tovrin::test::GameFlowTest {
   public:
     /// A new install: nothing stored from an earlier row.
     void FreshInstall() {
         engine_.reset();
-        flow_testing::ResetGameStatics();
+        tovrin::test::ResetGameStatics();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -326,4 +326,4 @@ TEST_F(MainScreenFlowTest, TheScoreShownAtTheGoalDoesNotDrop) {
 }
 
 }  // namespace
-}  // namespace tovrin
+}  // namespace tovrin::test

@@ -19,7 +19,7 @@ namespace tovrin::test {
 namespace {
 
 using engine::SystemLanguage;
-using progress_testing::WriteText;
+using tovrin::test::WriteText;
 
 constexpr const char* kTable =
     "Key,English,Finnish,Arabic\n"

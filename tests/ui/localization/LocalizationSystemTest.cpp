@@ -30,7 +30,7 @@
 namespace tovrin::test {
 namespace {
 
-using progress_testing::WriteText;
+using tovrin::test::WriteText;
 
 /// A package that knows a few English terms.
 void UseTerms(std::map<std::string, std::string, std::less<>> terms) {

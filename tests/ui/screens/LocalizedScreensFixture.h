@@ -66,7 +66,7 @@ inline void UseGameSounds() {
     engine::AudioClipLibrary::Global().Register(std::move(clip));
 }
 
-class LocalizedScreensTest : public progress_testing::PlayerProgressTest, public UIWorld {
+class LocalizedScreensTest : public tovrin::test::PlayerProgressTest, public UIWorld {
   protected:
     LocalizedScreensTest() {
         ResetLocalizedScreenStatics();
@@ -96,7 +96,7 @@ class LocalizedScreensTest : public progress_testing::PlayerProgressTest, public
                               "pk_ConfigKey=" + key + ";ConfigValue=" + (on ? "1" : "0") + ";");
         for (const auto& [key, value] : gameConfig)
             rows.emplace_back("GameConfig", "pk_ConfigKey=" + key + ";ConfigValue=" + value + ";");
-        reply_ = testing::FlightReply(rows);
+        reply_ = test::FlightReply(rows);
         FlightHelper::Instance().SetBuiltInSourceForTests([this] { return reply_; });
         FlightHelper::Instance().ReloadFlightData();
     }

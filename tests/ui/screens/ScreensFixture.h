@@ -24,7 +24,7 @@
 
 namespace tovrin::test {
 
-class ScreensTest : public progress_testing::PlayerProgressTest, public UIWorld {
+class ScreensTest : public tovrin::test::PlayerProgressTest, public UIWorld {
   protected:
     ScreensTest() {
         BuildRoot();
@@ -45,7 +45,7 @@ class ScreensTest : public progress_testing::PlayerProgressTest, public UIWorld 
         for (const auto& [key, on] : switches)
             rows.emplace_back("EnableFeatures",
                               "pk_ConfigKey=" + key + ";ConfigValue=" + (on ? "1" : "0") + ";");
-        reply_ = testing::FlightReply(rows);
+        reply_ = test::FlightReply(rows);
         FlightHelper::Instance().SetBuiltInSourceForTests([this] { return reply_; });
         FlightHelper::Instance().ReloadFlightData();
     }
