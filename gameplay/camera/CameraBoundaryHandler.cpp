@@ -10,7 +10,7 @@
 namespace tovrin {
 
 float CameraBoundaryHandler::EffectiveBoundarySize() const {
-    return UseCustomBoundarySize ? BoundarySize : GameConfiguration::Gameplay.BoundarySize;
+    return UseCustomBoundarySize ? BoundarySize : GameConfiguration::Gameplay().BoundarySize;
 }
 
 float CameraBoundaryHandler::TargetBoundary() const {

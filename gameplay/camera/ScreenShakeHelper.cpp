@@ -1,10 +1,22 @@
 #include "gameplay/camera/ScreenShakeHelper.h"
 
+#include "engine/core/Engine.h"
 #include "gameplay/camera/CameraHelper.h"
 #include "remote/config/EnableFeatureConfigValue.h"
 #include "remote/config/GameConfigValue.h"
 
 namespace tovrin {
+namespace {
+
+struct RunBounce {
+    float initialPositionY = 0.0f;
+};
+
+}  // namespace
+
+float& ScreenShakeHelper::InitialBouncePositionY() {
+    return engine::CurrentExtension<RunBounce>().initialPositionY;
+}
 
 bool ScreenShakeHelper::IsLandingLow(float y) {
     const float threshold = static_cast<float>(GameConfigValue::GetHighestBouncePoint()) /
@@ -19,7 +31,8 @@ std::string_view ScreenShakeHelper::PresetNameForInitialBouncePositionY(float y)
 void ScreenShakeHelper::ShakeScreenForInitialBouncePositionY() {
     if (!EnableFeatureConfigValue::IsScreenShakeEnabled())
         return;
-    CameraHelper::ShakeWithPresetName(PresetNameForInitialBouncePositionY(InitialBouncePositionY));
+    CameraHelper::ShakeWithPresetName(
+        PresetNameForInitialBouncePositionY(InitialBouncePositionY()));
 }
 
 }  // namespace tovrin

@@ -15,8 +15,9 @@ class ScreenShakeHelper {
 
     ScreenShakeHelper() = delete;
 
-    /// The bird's height when the last tap began (written by PlayerPositionTracker).
-    static inline float InitialBouncePositionY = 0.0f;
+    /// The bird's height when the live engine's last tap began (written by
+    /// PlayerPositionTracker; 0 before the first).
+    static float& InitialBouncePositionY();
 
     /// Whether a jump from height `y` counts as low.
     static bool IsLandingLow(float y);

@@ -1,5 +1,5 @@
 #pragma once
-// GameConfiguration: the process-wide copy of the gameplay tuning records that gameplay code
+// GameConfiguration: the live engine's copy of the gameplay tuning records that gameplay code
 // reads. GameConfigurationSetup, a component of the game scene, replaces both records with its
 // own when it is created; without one the in-code defaults apply.
 
@@ -12,14 +12,9 @@ class GameConfiguration {
   public:
     GameConfiguration() = delete;
 
-    static inline GameplayConfigurationData Gameplay{};
-    static inline GameplayAnimationConfigurationData Animation{};
-
-    /// Back to the in-code defaults (tests).
-    static void Reset() {
-        Gameplay = {};
-        Animation = {};
-    }
+    /// The live engine's records (the in-code defaults until a setup publishes its own).
+    static GameplayConfigurationData& Gameplay();
+    static GameplayAnimationConfigurationData& Animation();
 };
 
 class GameConfigurationSetup : public BehaviorBase {

@@ -70,7 +70,7 @@ void PlacePlayer(PlayerController& player, engine::Vector2 position) {
     // A bird that was not dead keeps its input off until the start delay has passed, so the
     // tap that started the game does not launch it.
     if (!player.InputController || !player.InputController->enabled())
-        EnablePlayerInputCommand(player, GameConfiguration::Gameplay.InputDelayOnGameStart);
+        EnablePlayerInputCommand(player, GameConfiguration::Gameplay().InputDelayOnGameStart);
     if (VirtualCameraController* camera = CameraHelper::Camera())
         camera->SetScreenX(GameStartHandler::PLAYER_SCREEN_X).SetFollow(&player.transform());
 }

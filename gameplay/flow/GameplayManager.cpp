@@ -301,7 +301,7 @@ void GameplayManager::HandleMainScreenHidden() {
         return;
     touchSurfaceRoutine_.Stop();
     touchSurfaceRoutine_ =
-        StartRoutine(EnableTouchSurfaceAfter(GameConfiguration::Gameplay.InputDelayOnGameStart));
+        StartRoutine(EnableTouchSurfaceAfter(GameConfiguration::Gameplay().InputDelayOnGameStart));
 }
 
 engine::Routine GameplayManager::EnableTouchSurfaceAfter(float delay) {

@@ -5,19 +5,19 @@
 namespace tovrin {
 
 float LevelTuning::LevelItemSpacing() {
-    return GameConfiguration::Gameplay.LevelItemSpacing;
+    return GameConfiguration::Gameplay().LevelItemSpacing;
 }
 
 float LevelTuning::LevelPreviewPositionX() {
-    return GameConfiguration::Gameplay.LevelPreviewPositionX;
+    return GameConfiguration::Gameplay().LevelPreviewPositionX;
 }
 
 float LevelTuning::LevelInitialPosition() {
-    return GameConfiguration::Gameplay.LevelInitialPosition;
+    return GameConfiguration::Gameplay().LevelInitialPosition;
 }
 
 float LevelTuning::PlatformSpawnAnimationDuration() {
-    return GameConfiguration::Animation.PlatformSpawnAnimationDuration;
+    return GameConfiguration::Animation().PlatformSpawnAnimationDuration;
 }
 
 }  // namespace tovrin

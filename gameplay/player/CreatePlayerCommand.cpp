@@ -24,7 +24,7 @@ void CreatePlayerCommand::ExecuteImpl() {
         Complete();
         return;
     }
-    const GameplayConfigurationData& tuning = GameConfiguration::Gameplay;
+    const GameplayConfigurationData& tuning = GameConfiguration::Gameplay();
     engine::GameObject& bird = engine::Instantiate(
         Options_.PlayerPrefab,
         engine::Vector3{tuning.LevelPreviewPositionX, tuning.LevelPreviewPositionY, 0.0f}, 0.0f);

@@ -34,7 +34,7 @@ void PlayerAnimation::PlayBounce(PlayerSkin& skin) {
     engine::Transform& parent = skin.ParentTransform();
     engine::Tweens::Kill(parent);
     parent.SetLocalPosition(engine::Vector3::zero());
-    const GameplayConfigurationData& tuning = GameConfiguration::Gameplay;
+    const GameplayConfigurationData& tuning = GameConfiguration::Gameplay();
     engine::Tweens::LocalJump(parent, engine::Vector3::zero(), tuning.PlayerBouncePower, 1,
                               tuning.PlayerBounceDuration)
         .SetEase(engine::Ease::InOutSine);

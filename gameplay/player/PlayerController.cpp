@@ -1,5 +1,6 @@
 #include "gameplay/player/PlayerController.h"
 
+#include "engine/core/Engine.h"
 #include "gameplay/environment/GameConfiguration.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/platforms/Platform.h"
@@ -9,10 +10,31 @@
 
 namespace tovrin {
 
-void PlayerController::ClearTutorialHooks() {
-    DidTapForFlapTutorial = nullptr;
-    DidEndGlideForGlideTutorial = nullptr;
-    DidTapForGlideTutorial = nullptr;
+namespace {
+
+/// The live engine's tutorial hooks: a lesson set by one run never reaches the next.
+struct RunTutorialHooks {
+    PlayerController::TutorialHook tapForFlap;
+    PlayerController::TutorialHook endGlideForGlide;
+    PlayerController::TutorialHook tapForGlide;
+};
+
+RunTutorialHooks& TutorialHooks() {
+    return engine::CurrentExtension<RunTutorialHooks>();
+}
+
+}  // namespace
+
+PlayerController::TutorialHook& PlayerController::DidTapForFlapTutorial() {
+    return TutorialHooks().tapForFlap;
+}
+
+PlayerController::TutorialHook& PlayerController::DidEndGlideForGlideTutorial() {
+    return TutorialHooks().endGlideForGlide;
+}
+
+PlayerController::TutorialHook& PlayerController::DidTapForGlideTutorial() {
+    return TutorialHooks().tapForGlide;
 }
 
 bool PlayerController::IsBouncy() const {
@@ -130,8 +152,8 @@ void PlayerController::ResetObject(bool toPreviewPosition) {
 }
 
 engine::Routine PlayerController::ActivateObject(bool toPreviewPosition) {
-    co_await engine::WaitForSeconds(GameConfiguration::Gameplay.PlayerResetDelay);
-    const GameplayConfigurationData& tuning = GameConfiguration::Gameplay;
+    co_await engine::WaitForSeconds(GameConfiguration::Gameplay().PlayerResetDelay);
+    const GameplayConfigurationData& tuning = GameConfiguration::Gameplay();
     if (PlayerMovement* movement = Movement.Get())
         movement->Reset();
     const engine::Vector3 position =
@@ -162,8 +184,8 @@ void PlayerController::LoadSkin(std::string_view skinID, PlayerSkin::LoadCallbac
 void PlayerController::HandleFlapped() {
     PlayerMovement* movement = Movement.Get();
     if (IsGlideTutorialActive) {
-        if (DidTapForGlideTutorial && movement)
-            DidTapForGlideTutorial(*movement);
+        if (DidTapForGlideTutorial() && movement)
+            DidTapForGlideTutorial()(*movement);
         return;
     }
     if (PlayerPositionTracker* tracker = PlayerPositionTracker::CurrentOrNull())
@@ -171,10 +193,10 @@ void PlayerController::HandleFlapped() {
     if (movement)
         movement->FlapNormal(IsGrounded);
     BecomeAirborne();
-    if (DidTapForFlapTutorial && movement)
-        DidTapForFlapTutorial(*movement);
+    if (DidTapForFlapTutorial() && movement)
+        DidTapForFlapTutorial()(*movement);
     GameSessionManager::OnPlayerBounce();
-    if (DidTapForGlideTutorial)
+    if (DidTapForGlideTutorial())
         IsGlideTutorialActive = true;
 }
 
@@ -192,8 +214,8 @@ void PlayerController::HandleEndGlide() {
     // A glide that began before the switch went off still ends (else gravity stays off).
     if (!EnableFeatureConfigValue::IsGlideMechanicEnabled() && !movement->IsGliding)
         return;
-    if (DidEndGlideForGlideTutorial)
-        DidEndGlideForGlideTutorial(*movement);
+    if (DidEndGlideForGlideTutorial())
+        DidEndGlideForGlideTutorial()(*movement);
     movement->EndGlide();
 }
 

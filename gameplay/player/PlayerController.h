@@ -33,12 +33,10 @@ class PlayerController : public BehaviorBase {
     static constexpr float DEATH_HEIGHT = 1000.0f;
 
     using TutorialHook = std::function<void(PlayerMovement&)>;
-    /// Tutorial hooks (each called with the movement when set).
-    static inline TutorialHook DidTapForFlapTutorial;
-    static inline TutorialHook DidEndGlideForGlideTutorial;
-    static inline TutorialHook DidTapForGlideTutorial;
-    /// Clears the three hooks (tests, tutorial teardown).
-    static void ClearTutorialHooks();
+    /// The live engine's tutorial hooks (each called with the movement when set).
+    static TutorialHook& DidTapForFlapTutorial();
+    static TutorialHook& DidEndGlideForGlideTutorial();
+    static TutorialHook& DidTapForGlideTutorial();
 
     engine::Ref<PlayerInputController> InputController;
     engine::Ref<PlayerMovement> Movement;

@@ -11,7 +11,7 @@ engine::Vector3 PlayerPositionTracker::Position() const {
 
 void PlayerPositionTracker::SetInitialBouncePositionY() {
     if (const engine::GameObject* player = Player_.Get())
-        ScreenShakeHelper::InitialBouncePositionY = player->transform().position().y;
+        ScreenShakeHelper::InitialBouncePositionY() = player->transform().position().y;
 }
 
 }  // namespace tovrin

@@ -23,7 +23,7 @@ class PlayerPositionTracker : public SingletonBehaviorBase<PlayerPositionTracker
     float PositionX() const { return Position().x; }
     float PositionY() const { return Position().y; }
 
-    /// Copies the bird's current height into ScreenShakeHelper::InitialBouncePositionY
+    /// Copies the bird's current height into ScreenShakeHelper::InitialBouncePositionY()
     /// (nothing without a bird).
     void SetInitialBouncePositionY();
 

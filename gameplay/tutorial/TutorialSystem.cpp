@@ -23,16 +23,16 @@ engine::Vector3 TutorialSystem::TutorialTextPosition() const {
 
 void TutorialSystem::SetFlapHook(bool on) {
     if (on) {
-        if (PlayerController::DidTapForFlapTutorial)
+        if (PlayerController::DidTapForFlapTutorial())
             return;
         engine::Ref<TutorialSystem> self(this);
-        PlayerController::DidTapForFlapTutorial = [self](PlayerMovement& movement) {
+        PlayerController::DidTapForFlapTutorial() = [self](PlayerMovement& movement) {
             if (TutorialSystem* tutorial = self.Get())
                 tutorial->HandleTapForFlapTutorial(movement);
         };
         ownsFlapHook_ = true;
     } else if (ownsFlapHook_) {
-        PlayerController::DidTapForFlapTutorial = nullptr;
+        PlayerController::DidTapForFlapTutorial() = nullptr;
         ownsFlapHook_ = false;
     }
 }
@@ -40,22 +40,22 @@ void TutorialSystem::SetFlapHook(bool on) {
 void TutorialSystem::SetGlideHooks(bool on) {
     if (on) {
         engine::Ref<TutorialSystem> self(this);
-        if (!PlayerController::DidTapForGlideTutorial) {
-            PlayerController::DidTapForGlideTutorial = [self](PlayerMovement& movement) {
+        if (!PlayerController::DidTapForGlideTutorial()) {
+            PlayerController::DidTapForGlideTutorial() = [self](PlayerMovement& movement) {
                 if (TutorialSystem* tutorial = self.Get())
                     tutorial->HandleTapForGlideTutorial(movement);
             };
         }
-        if (!PlayerController::DidEndGlideForGlideTutorial) {
-            PlayerController::DidEndGlideForGlideTutorial = [self](PlayerMovement& movement) {
+        if (!PlayerController::DidEndGlideForGlideTutorial()) {
+            PlayerController::DidEndGlideForGlideTutorial() = [self](PlayerMovement& movement) {
                 if (TutorialSystem* tutorial = self.Get())
                     tutorial->HandleGlideEndForGlideTutorial(movement);
             };
         }
         ownsGlideHooks_ = true;
     } else if (ownsGlideHooks_) {
-        PlayerController::DidTapForGlideTutorial = nullptr;
-        PlayerController::DidEndGlideForGlideTutorial = nullptr;
+        PlayerController::DidTapForGlideTutorial() = nullptr;
+        PlayerController::DidEndGlideForGlideTutorial() = nullptr;
         ownsGlideHooks_ = false;
     }
 }

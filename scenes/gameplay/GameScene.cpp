@@ -98,8 +98,8 @@ void BuildPreviewPlatform() {
     engine::GameObjectDef def;
     def.name = "PreviewPlatform";
     def.tag = SceneObjectTag::PREVIEW_PLATFORM;
-    def.localPosition = {GameConfiguration::Gameplay.LevelPreviewPositionX,
-                         GameConfiguration::Gameplay.LevelPreviewPositionY, 0.0f};
+    def.localPosition = {GameConfiguration::Gameplay().LevelPreviewPositionX,
+                         GameConfiguration::Gameplay().LevelPreviewPositionY, 0.0f};
     engine::GameObject& platform = engine::GameObject::Create(def);
     engine::Rigidbody2DDef body;
     body.bodyType = engine::RigidbodyType2D::Kinematic;

@@ -42,8 +42,6 @@ inline void ClearRegistries() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    GameConfiguration::Reset();
-    PlayerController::ClearTutorialHooks();
 }
 
 struct Landing {

@@ -75,7 +75,6 @@ class UIWorld {
         GameWonUIEvents::ClearAll();
         LevelSelectUIEvents::ClearAll();
         QuitLevelUIController::Quit.Clear();
-        PlayerController::ClearTutorialHooks();
         ScreenText::SetTranslator({});
         ExceptionThrower::SetIsEnabled(true);
     }

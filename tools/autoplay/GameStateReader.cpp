@@ -154,7 +154,7 @@ LessonState GameStateReader::ReadLessons(const PlayerController& player,
     if (!tutorial)
         return lesson;
     lesson.FlapLesson =
-        tutorial->IsFlapTutorialEnabled() && PlayerController::DidTapForFlapTutorial != nullptr;
+        tutorial->IsFlapTutorialEnabled() && PlayerController::DidTapForFlapTutorial() != nullptr;
     lesson.BounceCounter = tutorial->FlapTutorialBounceCounter();
     lesson.BounceLimit = TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT;
     lesson.TimerSeconds = TutorialSystem::TUTORIAL_BOUNCE_INTERVAL;
@@ -167,11 +167,11 @@ LessonState GameStateReader::ReadLessons(const PlayerController& player,
     lesson.FrozenForLesson = tutorial->DidFreezeForTutorial();
     const bool glideLesson =
         tutorial->IsGlideTutorialEnabled() && !tutorial->IsFlapTutorialEnabled();
-    const bool tapHook = PlayerController::DidTapForGlideTutorial != nullptr;
+    const bool tapHook = PlayerController::DidTapForGlideTutorial() != nullptr;
     lesson.GlideLessonActive = player.IsGlideTutorialActive && tapHook && glideLesson;
     lesson.GlideTapHook = tapHook && glideLesson && !player.IsGlideTutorialActive;
     lesson.GlideReleaseHook =
-        glideLesson && PlayerController::DidEndGlideForGlideTutorial != nullptr;
+        glideLesson && PlayerController::DidEndGlideForGlideTutorial() != nullptr;
     lesson.DropRangeMin = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MIN;
     lesson.DropRangeMax = TutorialSystem::GLIDE_TUTORIAL_DROP_RANGE_MAX;
     return lesson;

@@ -26,10 +26,7 @@ struct LandingRecord {
 class BirdLandingTest : public GameplayTest {
   protected:
     BirdLandingTest() { PlatformLandedEvent::AddObserver(recordLanding_); }
-    ~BirdLandingTest() override {
-        PlatformLandedEvent::RemoveObserver(recordLanding_);
-        PlayerController::ClearTutorialHooks();
-    }
+    ~BirdLandingTest() override { PlatformLandedEvent::RemoveObserver(recordLanding_); }
 
     /// The shipped bird at `feet`, input on, tracked, with the landing reaction on its
     /// contacts (added here when the template does not carry one).

@@ -268,7 +268,7 @@ TEST_F(CameraTest, LandingShakesFollowTheSwitchAndTheHeightTheJumpBeganAt) {
                                               std::to_string(c.highestBouncePoint) + ";"});
         UseConfig(rows);
         handler.calls.clear();
-        ScreenShakeHelper::InitialBouncePositionY = c.jumpStart;
+        ScreenShakeHelper::InitialBouncePositionY() = c.jumpStart;
         ScreenShakeHelper::ShakeScreenForInitialBouncePositionY();
         if (c.expected) {
             EXPECT_EQ(handler.calls, (std::vector<std::string>{c.expected}));
@@ -281,7 +281,7 @@ TEST_F(CameraTest, LandingShakesFollowTheSwitchAndTheHeightTheJumpBeganAt) {
 TEST_F(CameraTest, TheRigKnowsBothLandingShakes) {
     engine::VirtualCamera& camera = Rig();
     UseConfig({Switch("ScreenShake", true)});
-    ScreenShakeHelper::InitialBouncePositionY = 8.0f;
+    ScreenShakeHelper::InitialBouncePositionY() = 8.0f;
     ScreenShakeHelper::ShakeScreenForInitialBouncePositionY();
     EXPECT_TRUE(camera.IsShaking());
     RunSeconds(1.0);

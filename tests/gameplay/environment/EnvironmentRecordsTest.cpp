@@ -79,20 +79,20 @@ TEST_F(EnvironmentRecordsTest, TagChecksMatchTheirOwnTagOnlyAndRefuseNoObject) {
 
 TEST_F(EnvironmentRecordsTest, TheSetupPublishesItsRecordsWhenCreated) {
     const GameplayConfigurationData defaults{};
-    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay.LevelItemSpacing, 4.0f);
-    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay.BoundarySize, 14.0f);
-    EXPECT_FLOAT_EQ(GameConfiguration::Animation.PlatformSpawnAnimationDuration, 1.0f);
+    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay().LevelItemSpacing, 4.0f);
+    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay().BoundarySize, 14.0f);
+    EXPECT_FLOAT_EQ(GameConfiguration::Animation().PlatformSpawnAnimationDuration, 1.0f);
     GameplayConfigurationData gameplay;
     gameplay.LevelItemSpacing = 5.0f;
     gameplay.PlayerResetDelay = 0.25f;
     GameplayAnimationConfigurationData animation;
     animation.PlatformSpawnAnimationDuration = 0.5f;
     engine::GameObject::Create("Setup").AddComponent<GameConfigurationSetup>(gameplay, animation);
-    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay.LevelItemSpacing, 5.0f);
-    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay.PlayerResetDelay, 0.25f);
-    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay.InputDelayOnGameStart,
+    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay().LevelItemSpacing, 5.0f);
+    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay().PlayerResetDelay, 0.25f);
+    EXPECT_FLOAT_EQ(GameConfiguration::Gameplay().InputDelayOnGameStart,
                     defaults.InputDelayOnGameStart);
-    EXPECT_FLOAT_EQ(GameConfiguration::Animation.PlatformSpawnAnimationDuration, 0.5f);
+    EXPECT_FLOAT_EQ(GameConfiguration::Animation().PlatformSpawnAnimationDuration, 0.5f);
 }
 
 }  // namespace

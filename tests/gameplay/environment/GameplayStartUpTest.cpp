@@ -76,8 +76,8 @@ class GameplayStartUpTest : public test::BirdTest {
 };
 
 TEST_F(GameplayStartUpTest, TheInitializerBuildsTheWorldAndTheFinalizerHandsTheCameraOver) {
-    GameConfiguration::Gameplay.LevelPreviewPositionX = -1.5f;
-    GameConfiguration::Gameplay.LevelPreviewPositionY = 0.5f;
+    GameConfiguration::Gameplay().LevelPreviewPositionX = -1.5f;
+    GameConfiguration::Gameplay().LevelPreviewPositionY = 0.5f;
     GameplayEnvironment& environment = BuildEnvironment();
     Step();
     EXPECT_FALSE(environment.IsInitialized()) << "the skin and background load from the catalogue";

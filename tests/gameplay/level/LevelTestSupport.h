@@ -39,7 +39,6 @@ inline void ClearGameplayRegistries() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    GameConfiguration::Reset();
 }
 
 class GameplayTest : public ::testing::Test {

@@ -41,12 +41,6 @@ namespace tovrin::test {
 /// Gravity of the bird in m/s^2 at the default gravity scale.
 inline constexpr float kBirdGravity = 9.81f * 4.5f;
 
-inline void ResetGameplayStatics() {
-    GameConfiguration::Reset();
-    PlayerController::ClearTutorialHooks();
-    ScreenShakeHelper::InitialBouncePositionY = 0.0f;
-}
-
 /// A row of the "EnableFeatures" table.
 inline std::pair<std::string, std::string> Switch(const std::string& key, bool on) {
     return {"EnableFeatures", "pk_ConfigKey=" + key + ";ConfigValue=" + (on ? "1" : "0") + ";"};
@@ -59,7 +53,6 @@ class BirdTest : public ConfigTest {
 
     void SetUp() override {
         ConfigTest::SetUp();
-        ResetGameplayStatics();
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
@@ -69,7 +62,6 @@ class BirdTest : public ConfigTest {
 
     void TearDown() override {
         engine_.reset();
-        ResetGameplayStatics();
         ConfigTest::TearDown();
     }
 

@@ -39,8 +39,8 @@ class CreatePlayerCommandTest : public test::BirdTest {
 };
 
 TEST_F(CreatePlayerCommandTest, TheBirdIsBuiltAtThePreviewWithPhysicsOffAndCompletesWithItsSkin) {
-    GameConfiguration::Gameplay.LevelPreviewPositionX = 2.0f;
-    GameConfiguration::Gameplay.LevelPreviewPositionY = -1.0f;
+    GameConfiguration::Gameplay().LevelPreviewPositionX = 2.0f;
+    GameConfiguration::Gameplay().LevelPreviewPositionY = -1.0f;
     auto command =
         Run({.PlayerPrefab = BirdTemplate::Create(), .UsePersistentSkinID = false, .SkinID = "2"});
     PlayerController* player = command->CreatedPlayer();
@@ -115,7 +115,7 @@ TEST_F(CreatePlayerCommandTest, ABouncyLandingHopsTheSkinOnceOnTheSpot) {
         Step();
         highest = std::max(highest, parent.localPosition().y);
     }
-    EXPECT_NEAR(highest, GameConfiguration::Gameplay.PlayerBouncePower, 0.05f);
+    EXPECT_NEAR(highest, GameConfiguration::Gameplay().PlayerBouncePower, 0.05f);
     EXPECT_EQ(parent.localPosition(), engine::Vector3(0.0f, 0.0f, 0.0f)) << "back on the spot";
 }
 

@@ -57,7 +57,7 @@ TEST_F(PlayerControllerTest, ATapTakesOffShowsTheTrailAndRecordsTheJumpHeight) {
     Tap();
     EXPECT_FALSE(player_->IsGrounded);
     EXPECT_TRUE(player_->TrailEffect.IsActive());
-    EXPECT_NEAR(ScreenShakeHelper::InitialBouncePositionY, 2.5f, 0.01f)
+    EXPECT_NEAR(ScreenShakeHelper::InitialBouncePositionY(), 2.5f, 0.01f)
         << "the height before the jump";
     EXPECT_EQ(grounded_, (std::vector<bool>{true, false}));
 }
@@ -145,11 +145,11 @@ TEST_F(PlayerControllerTest, EnableInputAfterAFailedLandingWaitsForRevive) {
 }
 
 TEST_F(PlayerControllerTest, ReactivationPlacesTheBirdAfterTheDelayAndWaitsForGround) {
-    GameConfiguration::Gameplay.LevelPreviewPositionX = -2.0f;
-    GameConfiguration::Gameplay.LevelPreviewPositionY = 0.0f;
-    GameConfiguration::Gameplay.LevelInitialPosition = 2.0f;
-    GameConfiguration::Gameplay.PlayerInitialVerticalPosition = 0.0f;
-    GameConfiguration::Gameplay.PlayerResetDelay = 0.5f;
+    GameConfiguration::Gameplay().LevelPreviewPositionX = -2.0f;
+    GameConfiguration::Gameplay().LevelPreviewPositionY = 0.0f;
+    GameConfiguration::Gameplay().LevelInitialPosition = 2.0f;
+    GameConfiguration::Gameplay().PlayerInitialVerticalPosition = 0.0f;
+    GameConfiguration::Gameplay().PlayerResetDelay = 0.5f;
     const struct {
         bool toPreview;
         float x;
@@ -182,10 +182,10 @@ TEST_F(PlayerControllerTest, ReactivationPlacesTheBirdAfterTheDelayAndWaitsForGr
 
 TEST_F(PlayerControllerTest, TheGlideTutorialTakesTheTapInsteadOfTheFlap) {
     std::vector<const char*> calls;
-    PlayerController::DidTapForFlapTutorial = [&calls](PlayerMovement&) {
+    PlayerController::DidTapForFlapTutorial() = [&calls](PlayerMovement&) {
         calls.push_back("flap tutorial");
     };
-    PlayerController::DidTapForGlideTutorial = [&calls](PlayerMovement&) {
+    PlayerController::DidTapForGlideTutorial() = [&calls](PlayerMovement&) {
         calls.push_back("glide tutorial");
     };
     Body().SetVelocity({0.0f, 0.0f});

@@ -24,7 +24,6 @@ namespace {
 class TutorialSystemTest : public ::testing::Test {
   protected:
     TutorialSystemTest() {
-        PlayerController::ClearTutorialHooks();
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
@@ -38,10 +37,7 @@ class TutorialSystemTest : public ::testing::Test {
         movement = &bird->AddComponent<PlayerMovement>();
         PlayerPositionTracker::Current()->SetPlayer(bird);
     }
-    ~TutorialSystemTest() override {
-        engine_.reset();
-        PlayerController::ClearTutorialHooks();
-    }
+    ~TutorialSystemTest() override { engine_.reset(); }
     /// Seconds of game time at the fixed frame time.
     void StepSeconds(float seconds) {
         engine_->RunFrames(static_cast<int>(seconds / engine_->settings().frameTime + 0.5));
@@ -60,8 +56,8 @@ class TutorialSystemTest : public ::testing::Test {
     /// A tap in the air as the player controller makes it: the flap releases a frozen bird.
     void Tap() {
         movement->Unfreeze();
-        if (PlayerController::DidTapForFlapTutorial)
-            PlayerController::DidTapForFlapTutorial(*movement);
+        if (PlayerController::DidTapForFlapTutorial())
+            PlayerController::DidTapForFlapTutorial()(*movement);
     }
     bool FlapHintShown() const {
         return tutorial->FlapTutorialText() && tutorial->FlapTutorialText()->activeSelf();
@@ -76,8 +72,8 @@ class TutorialSystemTest : public ::testing::Test {
     }
     void GlideEndAt(float x) {
         bird->transform().SetPosition({x, 5.0f, 0.0f});
-        ASSERT_TRUE(PlayerController::DidEndGlideForGlideTutorial);
-        PlayerController::DidEndGlideForGlideTutorial(*movement);
+        ASSERT_TRUE(PlayerController::DidEndGlideForGlideTutorial());
+        PlayerController::DidEndGlideForGlideTutorial()(*movement);
     }
 
     std::unique_ptr<engine::Engine> engine_;
@@ -89,7 +85,7 @@ class TutorialSystemTest : public ::testing::Test {
 
 TEST_F(TutorialSystemTest, OnTheFirstLevelEachTapIsFollowedByAFrozenBirdAndTheTapHint) {
     LoadLevel(1);
-    ASSERT_TRUE(PlayerController::DidTapForFlapTutorial);
+    ASSERT_TRUE(PlayerController::DidTapForFlapTutorial());
     for (int bounce = 1; bounce <= TutorialSystem::FLAP_TUTORIAL_BOUNCE_COUNT; ++bounce) {
         SCOPED_TRACE(::testing::Message() << "bounce " << bounce);
         Tap();
@@ -127,14 +123,14 @@ TEST_F(TutorialSystemTest, AFailedLandingKeepsTheFlapLessonAndASuccessfulOneMove
     Tap();
     tutorial->OnPlatformLanded(PlatformLandedState::Failed);
     EXPECT_TRUE(tutorial->IsFlapTutorialEnabled());
-    EXPECT_TRUE(PlayerController::DidTapForFlapTutorial);
+    EXPECT_TRUE(PlayerController::DidTapForFlapTutorial());
 
     tutorial->OnPlatformLanded(PlatformLandedState::Perfect);
     EXPECT_FALSE(tutorial->IsFlapTutorialEnabled());
     EXPECT_TRUE(tutorial->IsGlideTutorialEnabled());
-    EXPECT_FALSE(PlayerController::DidTapForFlapTutorial);
-    EXPECT_TRUE(PlayerController::DidTapForGlideTutorial);
-    EXPECT_TRUE(PlayerController::DidEndGlideForGlideTutorial);
+    EXPECT_FALSE(PlayerController::DidTapForFlapTutorial());
+    EXPECT_TRUE(PlayerController::DidTapForGlideTutorial());
+    EXPECT_TRUE(PlayerController::DidEndGlideForGlideTutorial());
     EXPECT_EQ(tutorial->SuccessfulLandingCount(), 1);
     StepSeconds(1.0f);
     EXPECT_FALSE(movement->DidFreeze) << "the hint timer of the last tap was stopped";
@@ -142,14 +138,14 @@ TEST_F(TutorialSystemTest, AFailedLandingKeepsTheFlapLessonAndASuccessfulOneMove
 
 TEST_F(TutorialSystemTest, OnAnyOtherLevelNoHintIsEverShown) {
     LoadLevel(2);
-    EXPECT_FALSE(PlayerController::DidTapForFlapTutorial);
+    EXPECT_FALSE(PlayerController::DidTapForFlapTutorial());
     EXPECT_FALSE(tutorial->IsFlapTutorialEnabled());
     tutorial->HandleTapForFlapTutorial(*movement);
     StepSeconds(1.0f);
     tutorial->OnPlatformLanded(PlatformLandedState::Success);
     EXPECT_FALSE(tutorial->IsGlideTutorialEnabled());
     LoadLevel(1);
-    EXPECT_FALSE(PlayerController::DidTapForFlapTutorial) << "the flap lesson is over for good";
+    EXPECT_FALSE(PlayerController::DidTapForFlapTutorial()) << "the flap lesson is over for good";
     EXPECT_EQ(tutorial->FlapTutorialText(), nullptr);
 }
 
@@ -169,7 +165,7 @@ TEST_F(TutorialSystemTest, LettingGoOfAGlideOutsideTheTargetFreezesTheBirdWithTh
         EXPECT_EQ(movement->DidFreeze, c.frozen);
         EXPECT_EQ(GlideHintShown(), c.frozen);
         if (c.frozen) {
-            PlayerController::DidTapForGlideTutorial(*movement);
+            PlayerController::DidTapForGlideTutorial()(*movement);
             EXPECT_FALSE(movement->DidFreeze);
             EXPECT_FALSE(GlideHintShown());
             EXPECT_TRUE(movement->IsGliding);
@@ -184,7 +180,7 @@ TEST_F(TutorialSystemTest, ATapLetGoBeforeItsGlideCarriedTheBirdOnLetsTheBirdFal
     FinishFlapLesson();
     GlideEndAt(10.0f);
     ASSERT_TRUE(movement->DidFreeze);
-    PlayerController::DidTapForGlideTutorial(*movement);
+    PlayerController::DidTapForGlideTutorial()(*movement);
     // No physics step between the tap and the release: the bird is where the tap found it,
     // so freezing it again would hold it there tap after tap.
     movement->DidUnfreezeFromGlideTutorial = false;
@@ -226,11 +222,11 @@ TEST_F(TutorialSystemTest, ABirdThatCannotGlideIntoTheWindowIsLetGoInsteadOfFroz
         box.AddComponent<engine::BoxCollider2D>(engine::BoxCollider2DDef{.size = c.boxSize});
         bird->transform().SetPosition({at.x, at.y, 0.0f});
         StepSeconds(0.05f);
-        PlayerController::DidEndGlideForGlideTutorial(*movement);
+        PlayerController::DidEndGlideForGlideTutorial()(*movement);
         EXPECT_EQ(movement->DidFreeze, c.frozen);
         EXPECT_EQ(GlideHintShown(), c.frozen);
         if (movement->DidFreeze)
-            PlayerController::DidTapForGlideTutorial(*movement);
+            PlayerController::DidTapForGlideTutorial()(*movement);
         movement->DidUnfreezeFromGlideTutorial = false;
         movement->IsGliding = false;
         engine::Destroy(box);
@@ -245,8 +241,8 @@ TEST_F(TutorialSystemTest, TheNextSuccessfulLandingEndsTheGlideLesson) {
     tutorial->OnPlatformLanded(PlatformLandedState::Success);
     EXPECT_EQ(glideLessonEnds, 1);
     EXPECT_FALSE(tutorial->IsGlideTutorialEnabled());
-    EXPECT_FALSE(PlayerController::DidTapForGlideTutorial);
-    EXPECT_FALSE(PlayerController::DidEndGlideForGlideTutorial);
+    EXPECT_FALSE(PlayerController::DidTapForGlideTutorial());
+    EXPECT_FALSE(PlayerController::DidEndGlideForGlideTutorial());
     tutorial->OnPlatformLanded(PlatformLandedState::Success);
     EXPECT_EQ(glideLessonEnds, 1);
 }
@@ -274,12 +270,12 @@ TEST_F(TutorialSystemTest, TheHintsSitWhereTheirLessonNeedsThem) {
 
 TEST_F(TutorialSystemTest, AHookFilledByOthersIsLeftAlone) {
     int otherTaps = 0;
-    PlayerController::DidTapForFlapTutorial = [&otherTaps](PlayerMovement&) { ++otherTaps; };
+    PlayerController::DidTapForFlapTutorial() = [&otherTaps](PlayerMovement&) { ++otherTaps; };
     LoadLevel(1);
     Tap();
     EXPECT_EQ(otherTaps, 1);
     engine::DestroyImmediate(tutorial->gameObject());
-    EXPECT_TRUE(PlayerController::DidTapForFlapTutorial) << "not the tutorial's to clear";
+    EXPECT_TRUE(PlayerController::DidTapForFlapTutorial()) << "not the tutorial's to clear";
 }
 
 }  // namespace

@@ -71,8 +71,6 @@ inline void ResetGameStatics() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    GameConfiguration::Reset();
-    PlayerController::ClearTutorialHooks();
     LevelLaunchRequest::Clear();
     ProgressContentSource::Install({});
     ProgressConfigSource::Install({});

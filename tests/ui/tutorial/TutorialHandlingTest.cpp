@@ -70,7 +70,7 @@ TEST_F(TutorialHandlingTest, TheFirstTutorialTapBringsBackTheGameScreensProgress
     LevelDefinition first;
     first.LevelID = 1;
     tutorial.OnLevelLoaded(first);
-    PlayerController::DidTapForFlapTutorial(movement);
+    PlayerController::DidTapForFlapTutorial()(movement);
     EXPECT_TRUE(screen->LevelProgress_->gameObject().activeSelf());
 }
 
