@@ -1,10 +1,22 @@
 #include "frame/ApplicationContext.h"
 
+#include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/device/Screen.h"
 
 namespace tovrin {
+
+/// The toast decision belongs to the run that made it.
+struct ApplicationContext::RunToasts {
+    bool enabled = false;
+};
+
+bool ApplicationContext::NativeToastsEnabled() {
+    engine::Engine* engine = engine::Engine::CurrentOrNull();
+    const RunToasts* toasts = engine ? engine->FindExtension<RunToasts>() : nullptr;
+    return toasts && toasts->enabled;
+}
 
 void ApplicationContext::Start() {
     SetSleepTimeout();
@@ -35,7 +47,8 @@ std::vector<std::string> ApplicationContext::GetQualitySettingNames() const {
 
 void ApplicationContext::SetNativeApiSettings() {
     const bool debugBuild = engine::Application::isDebugBuild();
-    nativeToastsEnabled_ = debugBuild ? ShowToastInDebugBuild_ : ShowToastInReleaseBuild_;
+    engine::CurrentExtension<RunToasts>().enabled =
+        debugBuild ? ShowToastInDebugBuild_ : ShowToastInReleaseBuild_;
 }
 
 }  // namespace tovrin

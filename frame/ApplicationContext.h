@@ -27,9 +27,9 @@ class ApplicationContext : public engine::Component {
     /// a release build with ShowToastInReleaseBuild_.
     void SetNativeApiSettings();
 
-    /// The decision of the last SetNativeApiSettings (the toast bridge reads it); off until a
-    /// context has run.
-    static bool NativeToastsEnabled() { return nativeToastsEnabled_; }
+    /// The decision of this engine's last SetNativeApiSettings (the toast bridge reads it); off
+    /// until a context has run in it.
+    static bool NativeToastsEnabled();
 
     /// Seconds before the screen dims; -1 never.
     int ScreenTimeout_ = -1;
@@ -40,7 +40,7 @@ class ApplicationContext : public engine::Component {
     bool ShowToastInReleaseBuild_ = false;
 
   private:
-    static inline bool nativeToastsEnabled_ = false;
+    struct RunToasts;
 };
 
 }  // namespace tovrin
