@@ -13,8 +13,7 @@ struct ApplicationContext::RunToasts {
 };
 
 bool ApplicationContext::NativeToastsEnabled() {
-    engine::Engine* engine = engine::Engine::CurrentOrNull();
-    const RunToasts* toasts = engine ? engine->FindExtension<RunToasts>() : nullptr;
+    const RunToasts* toasts = engine::FindCurrentExtension<RunToasts>();
     return toasts && toasts->enabled;
 }
 

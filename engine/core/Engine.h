@@ -153,6 +153,14 @@ T& CurrentExtension() {
     return Engine::Current().Extension<T>();
 }
 
+/// The live Engine's extension T when an Engine is alive and has made one, else nullptr (never
+/// makes one): how a reader that has a default for "nothing installed" looks.
+template <class T>
+T* FindCurrentExtension() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindExtension<T>() : nullptr;
+}
+
 /// A static "before the first scene loads" hook (runs in every Engine::Start):
 ///   static engine::BeforeFirstSceneLoadRegistration hook{&GlobalContext::OnBeforeSceneLoad};
 /// The order among static hooks is unspecified. Same linker caveat as SceneRegistration.

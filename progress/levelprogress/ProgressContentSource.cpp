@@ -2,47 +2,52 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
+
 namespace tovrin {
 namespace {
 
-ProgressContentSource& Installed() {
-    static ProgressContentSource source;
-    return source;
+/// The live Engine's installed readers; an empty source when none were installed in it.
+ProgressContentSource Installed() {
+    const ProgressContentSource* source = engine::FindCurrentExtension<ProgressContentSource>();
+    return source ? *source : ProgressContentSource{};
 }
 
 }  // namespace
 
 void ProgressContentSource::Install(ProgressContentSource source) {
-    Installed() = std::move(source);
-}
-
-const ProgressContentSource& ProgressContentSource::Current() {
-    return Installed();
+    engine::CurrentExtension<ProgressContentSource>() = std::move(source);
 }
 
 std::optional<WorldDefinition> ProgressContentSource::FindWorld(std::int32_t worldID) {
-    return Installed().World ? Installed().World(worldID) : std::nullopt;
+    const ProgressContentSource source = Installed();
+    return source.World ? source.World(worldID) : std::nullopt;
 }
 
 std::int32_t ProgressContentSource::FindNextWorldID(std::int32_t worldID) {
-    return Installed().NextWorldID ? Installed().NextWorldID(worldID) : 0;
+    const ProgressContentSource source = Installed();
+    return source.NextWorldID ? source.NextWorldID(worldID) : 0;
 }
 
 std::int32_t ProgressContentSource::CountWorlds() {
-    return Installed().WorldCount ? Installed().WorldCount() : 0;
+    const ProgressContentSource source = Installed();
+    return source.WorldCount ? source.WorldCount() : 0;
 }
 
 std::optional<LevelDefinition> ProgressContentSource::FindLevel(std::int32_t levelID) {
-    return Installed().Level ? Installed().Level(levelID) : std::nullopt;
+    const ProgressContentSource source = Installed();
+    return source.Level ? source.Level(levelID) : std::nullopt;
 }
 
 std::int32_t ProgressContentSource::CurrentSessionPerfectLandingCount() {
-    return Installed().SessionPerfectLandingCount ? Installed().SessionPerfectLandingCount() : 0;
+    const ProgressContentSource source = Installed();
+    return source.SessionPerfectLandingCount ? source.SessionPerfectLandingCount() : 0;
 }
 
 void ProgressContentSource::PrepareCharacters(std::int32_t maxLife) {
-    if (Installed().GenerateCharacters)
-        Installed().GenerateCharacters(maxLife);
+    const ProgressContentSource source = Installed();
+    if (source.GenerateCharacters)
+        source.GenerateCharacters(maxLife);
 }
 
 }  // namespace tovrin

@@ -2,7 +2,8 @@
 // ProgressContentSource: what level and world progress needs from outside its layer: the
 // level and world tables, the running game session's perfect-landing count (for the stars of
 // a run) and the character generator of a new attempt. The game flow installs the real
-// readers when the gameplay scene starts (GameplayContentSources); tests install their own.
+// readers in its Engine when the gameplay scene starts (GameplayContentSources); tests install
+// their own. Another Engine starts with none.
 // A reader left empty answers "none" (no world, no level, 0 perfect landings) and an empty
 // generator is skipped, so progress never fails for lack of content.
 
@@ -29,9 +30,8 @@ struct ProgressContentSource {
     /// Prepares the characters (one per life) of a new attempt.
     std::function<void(std::int32_t maxLife)> GenerateCharacters;
 
-    /// Replaces the installed source (an empty one answers "none" everywhere).
+    /// Replaces the live Engine's source (an empty one answers "none" everywhere).
     static void Install(ProgressContentSource source);
-    static const ProgressContentSource& Current();
 
     // Null-safe calls of the installed readers.
     static std::optional<WorldDefinition> FindWorld(std::int32_t worldID);

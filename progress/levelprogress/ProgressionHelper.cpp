@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "frame/QoDebug.h"
 #include "progress/SaveDataHelper.h"
 #include "progress/SaveKeys.h"
@@ -17,9 +18,10 @@
 namespace tovrin {
 namespace {
 
-ProgressionTableSource& Installed() {
-    static ProgressionTableSource source;
-    return source;
+/// The live Engine's installed readers; an empty source when none were installed in it.
+ProgressionTableSource Installed() {
+    const ProgressionTableSource* source = engine::FindCurrentExtension<ProgressionTableSource>();
+    return source ? *source : ProgressionTableSource{};
 }
 
 std::int32_t NumberOf(const ProgressionTableRow& row, std::string_view column) {
@@ -46,17 +48,13 @@ UnlockableItem ItemOf(const ProgressionTableRow& row) {
 }  // namespace
 
 void ProgressionTableSource::Install(ProgressionTableSource source) {
-    Installed() = std::move(source);
-}
-
-const ProgressionTableSource& ProgressionTableSource::Current() {
-    return Installed();
+    engine::CurrentExtension<ProgressionTableSource>() = std::move(source);
 }
 
 void ProgressionHelper::Initialize() {
     LoadFlightData();
-    if (Installed().OnTablesUpdated) {
-        Installed().OnTablesUpdated([] {
+    if (const ProgressionTableSource source = Installed(); source.OnTablesUpdated) {
+        source.OnTablesUpdated([] {
             if (ProgressionHelper::HasInstance())
                 ProgressionHelper::Instance().LoadFlightData();
         });
@@ -64,8 +62,9 @@ void ProgressionHelper::Initialize() {
 }
 
 void ProgressionHelper::LoadFlightData() {
+    const ProgressionTableSource source = Installed();
     const std::optional<std::vector<ProgressionTableRow>> rows =
-        Installed().ReadTable ? Installed().ReadTable() : std::nullopt;
+        source.ReadTable ? source.ReadTable() : std::nullopt;
     if (!rows) {
         QoDebug::LogError(TAG, "Flight doesn't have 'ProgressionUnlocks' table");
         return;

@@ -39,8 +39,8 @@ struct ProgressionTableSource {
     /// Registers a call to make whenever a new Flight download has finished.
     std::function<void(std::function<void()>)> OnTablesUpdated;
 
+    /// Replaces the readers of the live Engine (an empty source: no table, no updates).
     static void Install(ProgressionTableSource source);
-    static const ProgressionTableSource& Current();
 };
 
 class ProgressionHelper : public service::Singleton<ProgressionHelper> {

@@ -32,7 +32,6 @@ class ProgressionHelperTest : public tovrin::test::PlayerProgressTest {
     ~ProgressionHelperTest() override {
         ProgressionHelper::ResetInstanceForTests();
         SaveDataHelper::ResetInstanceForTests();
-        ProgressionTableSource::Install({});
     }
 
     void UseTable(std::optional<std::vector<ProgressionTableRow>> rows) {

@@ -76,8 +76,6 @@ struct TestTables {
 
 /// Resets every static the player-progress code keeps.
 inline void ResetPlayerProgressStatics() {
-    ProgressContentSource::Install({});
-    ProgressConfigSource::Install({});
     ExceptionThrower::SetIsEnabled(true);
 }
 
@@ -88,6 +86,14 @@ class PlayerProgressTest : public SaveStoreTest {
         InstallTables();
     }
     ~PlayerProgressTest() override { ResetPlayerProgressStatics(); }
+
+    /// A fresh Engine with `tables_` installed in it, as the game installs its readers in
+    /// every run.
+    engine::Engine& StartEngine(const engine::EngineSettings& settings = TestEngine()) {
+        engine::Engine& started = SaveStoreTest::StartEngine(settings);
+        InstallTables();
+        return started;
+    }
 
     /// Installs `tables_` (call again after changing them).
     void InstallTables() {

@@ -72,8 +72,6 @@ inline void ResetGameStatics() {
     ObservingSystem::Clear();
     SingletonMap::Clear();
     LevelLaunchRequest::Clear();
-    ProgressContentSource::Install({});
-    ProgressConfigSource::Install({});
     MainScreenUIEvents::ClearAll();
     GameOverUIEvents::ClearAll();
     GameWonUIEvents::ClearAll();
