@@ -1,9 +1,21 @@
 #include "gameplay/platforms/PlatformLandEffects.h"
 
 #include "audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace tovrin {
+namespace {
+
+struct RunAudioPlayer {
+    Callback<const std::string&> player;
+};
+
+}  // namespace
+
+Callback<const std::string&>& PlatformLandAudioHandler::AudioPlayer() {
+    return engine::CurrentExtension<RunAudioPlayer>().player;
+}
 
 void PlatformLandAnimationHandler::Play(engine::Vector3 position, PlatformLandedState state,
                                         PlatformType type) {
@@ -56,8 +68,8 @@ std::string_view PlatformLandAudioHandler::PlayAudio(PlatformLandedState state, 
                                                                        : NormalLandingAudioAsset;
     if (asset.empty())
         return asset;
-    if (AudioPlayer)
-        AudioPlayer(asset);
+    if (const Callback<const std::string&>& player = AudioPlayer())
+        player(asset);
     else
         AudioSystem::Play(asset);
     return asset;

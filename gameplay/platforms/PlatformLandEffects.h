@@ -51,9 +51,9 @@ class PlatformLandAudioHandler {
     std::string PerfectLandingAudioAsset;
     std::string GoalLandingAudioAsset;
 
-    /// Where chosen sounds go instead of the audio system (AudioSystem::Play, which takes
-    /// audio ids and plays nothing without a system); for tests and tools.
-    static inline Callback<const std::string&> AudioPlayer;
+    /// Where the live engine's chosen sounds go instead of the audio system (AudioSystem::Play,
+    /// which takes audio ids and plays nothing without a system); for tests and tools.
+    static Callback<const std::string&>& AudioPlayer();
 
     /// Nothing for Failed; else the goal sound on the goal, the perfect sound for Perfect,
     /// the normal sound otherwise. Returns the chosen asset (empty for none).

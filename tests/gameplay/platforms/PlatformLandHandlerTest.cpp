@@ -25,7 +25,6 @@ class PlatformLandHandlerTest : public test::GameplayTest {
         handler.AudioHandler.GoalLandingAudioAsset = "goal";
         handler.Init();
     }
-    ~PlatformLandHandlerTest() override { PlatformLandAudioHandler::AudioPlayer = {}; }
 
     /// The dust's animator state, or "" before any dust was made.
     std::string DustState() const {
@@ -125,7 +124,7 @@ TEST_F(PlatformLandHandlerTest, OnlyAPerfectLandingGlows) {
 
 TEST_F(PlatformLandHandlerTest, TheSoundIsChosenByStateAndGoal) {
     std::vector<std::string> played;
-    PlatformLandAudioHandler::AudioPlayer = Callback<const std::string&>(
+    PlatformLandAudioHandler::AudioPlayer() = Callback<const std::string&>(
         [&played](const std::string& asset) { played.push_back(asset); });
     const struct {
         PlatformLandedState state;
