@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/NumberTextInternal.h"
+#include "engine/core/Engine.h"
 #include "frame/ExceptionThrower.h"
 
 namespace tovrin {
@@ -14,17 +15,28 @@ namespace {
 
 constexpr float kRandomOffsetLimit = 3.0f;
 
-float DefaultRandomRange(float min, float max) {
-    static std::mt19937 generator(20240611u);
+/// The live engine's source of random heights: the one set, else a fixed-seed generator of
+/// the engine's own, so every run repeats.
+struct RunRandomHeights {
+    std::mt19937 generator{20240611u};
+    LevelItem::RandomRange range;
+};
+
+RunRandomHeights& RandomHeights() {
+    return engine::CurrentExtension<RunRandomHeights>();
+}
+
+float DefaultRandomRange(std::mt19937& generator, float min, float max) {
     // uniform_real_distribution excludes its upper end; widen by one step and clamp.
     std::uniform_real_distribution<float> distribution(
         min, std::nextafter(max, std::numeric_limits<float>::infinity()));
     return std::clamp(distribution(generator), min, max);
 }
 
-LevelItem::RandomRange& CurrentRandomRange() {
-    static LevelItem::RandomRange randomRange = DefaultRandomRange;
-    return randomRange;
+float RandomHeight(float min, float max) {
+    RunRandomHeights& heights = RandomHeights();
+    return heights.range ? heights.range(min, max)
+                         : DefaultRandomRange(heights.generator, min, max);
 }
 
 /// The required argument at `index`, or nullptr after reporting its absence.
@@ -102,7 +114,7 @@ float LevelItem::VerticalOffset() const {
     if (LevelItemType == tovrin::LevelItemType::Space)
         return 0.0f;
     if (UseRandomOffset)
-        return CurrentRandomRange()(-kRandomOffsetLimit, kRandomOffsetLimit);
+        return RandomHeight(-kRandomOffsetLimit, kRandomOffsetLimit);
     return VerticalOffset_;
 }
 
@@ -175,7 +187,7 @@ std::string_view LevelItem::GetArg(const Arguments& args, std::size_t index,
 }
 
 void LevelItem::SetRandomRange(RandomRange randomRange) {
-    CurrentRandomRange() = randomRange ? std::move(randomRange) : DefaultRandomRange;
+    RandomHeights().range = std::move(randomRange);
 }
 
 }  // namespace tovrin

@@ -92,8 +92,8 @@ struct LevelItem {
     static std::string_view GetArg(const Arguments& args, std::size_t index,
                                    std::string_view defaultVal);
 
-    /// Replaces the source of random heights (the engine's seeded generator in the game).
-    /// Without one, a fixed-seed generator is used, so runs repeat.
+    /// Replaces the live engine's source of random heights (the engine's seeded generator in
+    /// the game). Without one, a fixed-seed generator of that engine is used, so runs repeat.
     static void SetRandomRange(RandomRange randomRange);
 };
 

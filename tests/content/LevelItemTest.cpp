@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "LevelItemTestSupport.h"
+#include "engine/core/Engine.h"
 
 namespace tovrin::test {
 namespace {
@@ -114,10 +116,25 @@ TEST(LevelItemTest, UpdateItemToSpawnablePlatformMakesItStatic) {
     EXPECT_EQ(item.Direction, MovementDirection::Vectircal);  // nothing else changes
 }
 
-/// Restores the default source of random heights after a test.
+/// Random heights come from the live engine, so each test brings its own.
 class LevelItemRandomTest : public ::testing::Test {
   protected:
-    void TearDown() override { LevelItem::SetRandomRange(nullptr); }
+    static engine::EngineSettings Settings() {
+        engine::EngineSettings settings;
+        settings.useRegisteredScenes = false;
+        settings.runRegisteredStartHooks = false;
+        return settings;
+    }
+    /// `count` default heights of a random-offset item, drawn in order.
+    static std::vector<float> DefaultHeights(int count) {
+        LevelItem item;
+        item.UseRandomOffset = true;
+        std::vector<float> heights;
+        for (int i = 0; i < count; ++i) heights.push_back(item.VerticalOffset());
+        return heights;
+    }
+
+    std::unique_ptr<engine::Engine> engine_ = std::make_unique<engine::Engine>(Settings());
 };
 
 TEST_F(LevelItemRandomTest, VerticalOffsetIsZeroForSpacesAndTheStoredValueOtherwise) {
@@ -155,6 +172,14 @@ TEST_F(LevelItemRandomTest, TheDefaultRandomSourceStaysInRange) {
         varied = varied || value != first;
     }
     EXPECT_TRUE(varied);
+}
+
+TEST_F(LevelItemRandomTest, EveryEngineDrawsTheSameDefaultHeightsAgain) {
+    const std::vector<float> first = DefaultHeights(5);
+    LevelItem::SetRandomRange([](float, float) { return 1.0f; });
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(Settings());
+    EXPECT_EQ(DefaultHeights(5), first) << "neither the draws nor the source carry over";
 }
 
 }  // namespace
