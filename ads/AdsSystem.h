@@ -1,12 +1,14 @@
 #pragma once
-// AdsSystem: the static access point through which screens and components reach the current
-// ads manager. There is none until the game's ads system sets one; every caller copes with
-// that (nothing is shown, callbacks run at once). The last manager set stays current.
+// AdsSystem: the static access point through which screens and components reach the live
+// engine's ads manager. There is none until the game's ads system sets one; every caller copes
+// with that (nothing is shown, callbacks run at once). The last manager set stays current
+// until its engine goes.
 
 #include <functional>
 #include <memory>
 
 #include "ads/IAdsManager.h"
+#include "engine/core/Engine.h"
 
 namespace tovrin {
 
@@ -32,9 +34,12 @@ class AdsSystem {
     }
 
   private:
+    /// The live engine's manager, released with that engine.
+    struct RunManager {
+        std::shared_ptr<IAdsManager> manager;
+    };
     static std::shared_ptr<IAdsManager>& Manager() {
-        static std::shared_ptr<IAdsManager> manager;
-        return manager;
+        return engine::CurrentExtension<RunManager>().manager;
     }
 };
 

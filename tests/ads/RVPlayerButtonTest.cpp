@@ -32,7 +32,6 @@ class RVPlayerButtonTest : public ::testing::Test {
         settings.runRegisteredStartHooks = false;
         engineInstance = std::make_unique<engine::Engine>(settings);
         engine::Screen::SetResolution(1080, 1920);
-        AdsSystem::SetManager(nullptr);
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();
         canvas.AddComponent<engine::GraphicRaycaster>();
@@ -48,10 +47,7 @@ class RVPlayerButtonTest : public ::testing::Test {
             results.push_back(source + (rewarded ? ":rewarded" : ":not rewarded"));
         });
     }
-    ~RVPlayerButtonTest() override {
-        AdsSystem::SetManager(nullptr);
-        engineInstance.reset();
-    }
+    ~RVPlayerButtonTest() override { engineInstance.reset(); }
 
     void Show() {
         rv->gameObject().SetActive(true);
@@ -134,8 +130,11 @@ TEST_F(RVPlayerButtonTest, ADisabledButtonHearsNoClicks) {
     EXPECT_TRUE(manager->shownSources.empty());
 }
 
-TEST(AdsSystemTest, CallRunsTheActionWithTheCurrentManagerOrWithNone) {
-    AdsSystem::SetManager(nullptr);
+TEST(AdsSystemTest, CallRunsTheActionWithTheLiveEnginesManagerOrWithNone) {
+    engine::EngineSettings settings;
+    settings.useRegisteredScenes = false;
+    settings.runRegisteredStartHooks = false;
+    auto engineInstance = std::make_unique<engine::Engine>(settings);
     std::vector<bool> seen;
     AdsSystem::Call([&seen](IAdsManager* m) { seen.push_back(m != nullptr); });
     EXPECT_FALSE(AdsSystem::IsRewardedVideoAdsAvailable());
@@ -145,7 +144,11 @@ TEST(AdsSystemTest, CallRunsTheActionWithTheCurrentManagerOrWithNone) {
     AdsSystem::Call([&seen](IAdsManager* m) { seen.push_back(m != nullptr); });
     EXPECT_TRUE(AdsSystem::IsRewardedVideoAdsAvailable());
     EXPECT_THAT(seen, ElementsAre(false, true));
-    AdsSystem::SetManager(nullptr);
+
+    engineInstance.reset();
+    EXPECT_EQ(manager.use_count(), 1) << "the manager goes with its engine";
+    engineInstance = std::make_unique<engine::Engine>(settings);
+    EXPECT_EQ(AdsSystem::AdsManager(), nullptr) << "a new engine starts without one";
 }
 
 }  // namespace

@@ -30,10 +30,7 @@ class ScreensTest : public tovrin::test::PlayerProgressTest, public UIWorld {
         BuildRoot();
         Step();
     }
-    ~ScreensTest() override {
-        FlightHelper::ResetInstanceForTests();
-        AdsSystem::SetManager(nullptr);
-    }
+    ~ScreensTest() override { FlightHelper::ResetInstanceForTests(); }
 
     /// Turns remote feature switches ("LevelStars", ...) on or off.
     void UseSwitches(const std::vector<std::pair<std::string, bool>>& switches) {
