@@ -69,11 +69,6 @@ class UIWorld {
     /// The statics the UI touches (player progress and the environment are the fixture's).
     static void ResetStatics() {
         SingletonMap::Clear();
-        MainScreenUIEvents::ClearAll();
-        GameOverUIEvents::ClearAll();
-        GameWonUIEvents::ClearAll();
-        LevelSelectUIEvents::ClearAll();
-        QuitLevelUIController::Quit.Clear();
         ScreenText::SetTranslator({});
         ExceptionThrower::SetIsEnabled(true);
     }

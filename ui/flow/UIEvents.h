@@ -1,6 +1,6 @@
 #pragma once
 // The screens' event channels. Screen controllers invoke them; the game scene's event handlers
-// subscribe while they are enabled.
+// subscribe while they are enabled. Their subscribers belong to the live Engine.
 
 #include "ui/flow/UIEventChannel.h"
 
@@ -14,7 +14,6 @@ struct MainScreenUIEvents {
     static inline UIEventChannel<> LevelSelectButtonClicked;
     static inline UIEventChannel<> CustomizeButtonClicked;
     static inline UIEventChannel<> CoinsButtonClicked;
-    static void ClearAll();
 };
 
 struct GameOverUIEvents {
@@ -22,7 +21,6 @@ struct GameOverUIEvents {
     static inline UIEventChannel<> NoButtonClicked;
     /// The rewarded revive has been earned.
     static inline UIEventChannel<> ReviveAction;
-    static void ClearAll();
 };
 
 struct GameWonUIEvents {
@@ -32,43 +30,12 @@ struct GameWonUIEvents {
     static inline UIEventChannel<> LevelMenuButtonClicked;
     /// The bonus coins earned with a rewarded video.
     static inline UIEventChannel<int> BonusRewardEvent;
-    static void ClearAll();
 };
 
 struct LevelSelectUIEvents {
     static inline UIEventChannel<> CloseButtonClicked;
     /// (world ID, level ID).
     static inline UIEventChannel<int, int> LevelButtonPressed;
-    static void ClearAll();
 };
-
-inline void MainScreenUIEvents::ClearAll() {
-    TapToStartButtonClicked.Clear();
-    SettingsButtonClicked.Clear();
-    EventsButtonClicked.Clear();
-    EndlessModeButtonClicked.Clear();
-    LevelSelectButtonClicked.Clear();
-    CustomizeButtonClicked.Clear();
-    CoinsButtonClicked.Clear();
-}
-
-inline void GameOverUIEvents::ClearAll() {
-    ReviveButtonClicked.Clear();
-    NoButtonClicked.Clear();
-    ReviveAction.Clear();
-}
-
-inline void GameWonUIEvents::ClearAll() {
-    NextLevelButtonClicked.Clear();
-    HomeButtonClicked.Clear();
-    RestartLevelButtonClicked.Clear();
-    LevelMenuButtonClicked.Clear();
-    BonusRewardEvent.Clear();
-}
-
-inline void LevelSelectUIEvents::ClearAll() {
-    CloseButtonClicked.Clear();
-    LevelButtonPressed.Clear();
-}
 
 }  // namespace tovrin

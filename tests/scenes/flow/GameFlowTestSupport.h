@@ -72,11 +72,6 @@ inline void ResetGameStatics() {
     ObservingSystem::Clear();
     SingletonMap::Clear();
     LevelLaunchRequest::Clear();
-    MainScreenUIEvents::ClearAll();
-    GameOverUIEvents::ClearAll();
-    GameWonUIEvents::ClearAll();
-    LevelSelectUIEvents::ClearAll();
-    QuitLevelUIController::Quit.Clear();
     BackButtonService::ClearBackButtonActions();
     SaveDataHelper::ResetInstanceForTests();
     FlightHelper::ResetInstanceForTests();

@@ -134,14 +134,13 @@ TEST_F(MainScreenTest, OnTheVeryFirstLevelTheGameStartsAsSoonAsTheGameIsLoaded) 
         std::vector<std::string> events;
     };
     const Case cases[] = {{{}, {"tap to start"}}, {{101}, {}}};
+    ListenToMainScreen();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.won.size() << " levels won");
         std::filesystem::remove_all(Documents());
         PlayerWith(c.won);
         Show(UIState::Main);
         events.clear();
-        MainScreenUIEvents::ClearAll();
-        ListenToMainScreen();
         Screen<Main>(SceneNames::UI_MAIN)->HandleGameLoaded();
         EXPECT_EQ(events, c.events);
     }

@@ -122,11 +122,19 @@ class GameWonScreenTest : public ScreensTest {
             ads = UseVideoAds();
         Level& level = LevelStateController::CurrentLevel();
         level.Init(102, 2, 10, false);
-        GameWonUIEvents::BonusRewardEvent.Subscribe(
-            Callback<int>([this](int bonus) { bonuses.push_back(bonus); }));
-        GameWonUIEvents::NextLevelButtonClicked.Subscribe(Callback<>([this] { ++nextLevel; }));
+        GameWonUIEvents::BonusRewardEvent.Subscribe(OnBonus());
+        GameWonUIEvents::NextLevelButtonClicked.Subscribe(OnNextLevel());
         Show(UIState::Win);
     }
+    /// Ends the listening ShowWin started (an equal callback unsubscribes).
+    void StopListening() {
+        GameWonUIEvents::BonusRewardEvent.Unsubscribe(OnBonus());
+        GameWonUIEvents::NextLevelButtonClicked.Unsubscribe(OnNextLevel());
+    }
+    Callback<int> OnBonus() { return {this, &GameWonScreenTest::RecordBonus}; }
+    Callback<> OnNextLevel() { return {this, &GameWonScreenTest::CountNextLevel}; }
+    void RecordBonus(int bonus) { bonuses.push_back(bonus); }
+    void CountNextLevel() { ++nextLevel; }
 
     RewardSystem rewards;
     std::shared_ptr<FakeAdsManager> ads;
@@ -145,7 +153,7 @@ TEST_F(GameWonScreenTest, TheBonusButtonShowsTheMultipliedRewardAndPaysTheExtraP
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.reward << " coins, multiplier " << c.multiplier);
         bonuses.clear();
-        GameWonUIEvents::ClearAll();
+        StopListening();
         UIManager::UnloadState(UIState::Win);
         std::filesystem::remove_all(Documents());
         ShowWin(c.reward, c.multiplier);
