@@ -1,23 +1,37 @@
 #include "ui/core/UIController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace tovrin {
+namespace {
+
+/// The live Engine's listeners to every controller's activation.
+struct ControllerListeners {
+    SubscriberList<UIController&> activated;
+    SubscriberList<UIController&> deactivated;
+};
+
+}  // namespace
 
 void UIController::AddActivated(const ControllerCallback& callback) {
-    Activated_ = Activated_.Added(callback);
+    auto& listeners = engine::CurrentExtension<ControllerListeners>().activated;
+    listeners = listeners.Added(callback);
 }
 
 void UIController::RemoveActivated(const ControllerCallback& callback) {
-    Activated_ = Activated_.WithoutLast(callback);
+    if (ControllerListeners* listeners = engine::FindCurrentExtension<ControllerListeners>())
+        listeners->activated = listeners->activated.WithoutLast(callback);
 }
 
 void UIController::AddDeactivated(const ControllerCallback& callback) {
-    Deactivated_ = Deactivated_.Added(callback);
+    auto& listeners = engine::CurrentExtension<ControllerListeners>().deactivated;
+    listeners = listeners.Added(callback);
 }
 
 void UIController::RemoveDeactivated(const ControllerCallback& callback) {
-    Deactivated_ = Deactivated_.WithoutLast(callback);
+    if (ControllerListeners* listeners = engine::FindCurrentExtension<ControllerListeners>())
+        listeners->deactivated = listeners->deactivated.WithoutLast(callback);
 }
 
 void UIController::Awake() {
@@ -51,11 +65,13 @@ void UIController::Dismiss() {
 }
 
 void UIController::OnActivated() {
-    Activated_.Invoke(*this);
+    if (const ControllerListeners* listeners = engine::FindCurrentExtension<ControllerListeners>())
+        listeners->activated.Invoke(*this);
 }
 
 void UIController::OnDeactivated() {
-    Deactivated_.Invoke(*this);
+    if (const ControllerListeners* listeners = engine::FindCurrentExtension<ControllerListeners>())
+        listeners->deactivated.Invoke(*this);
 }
 
 void UIController::CollectElements() {

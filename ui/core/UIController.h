@@ -23,9 +23,8 @@ class UIController : public BehaviorBase {
   public:
     using ControllerCallback = Callback<UIController&>;
 
-    /// Raised by every controller's OnActivated / OnDeactivated.
-    static const SubscriberList<UIController&>& Activated() { return Activated_; }
-    static const SubscriberList<UIController&>& Deactivated() { return Deactivated_; }
+    /// Raised by every controller's OnActivated / OnDeactivated; the listeners belong to the
+    /// live Engine (removing one without it does nothing).
     static void AddActivated(const ControllerCallback& callback);
     static void RemoveActivated(const ControllerCallback& callback);
     static void AddDeactivated(const ControllerCallback& callback);
@@ -72,8 +71,6 @@ class UIController : public BehaviorBase {
     std::string ControllerName_;
     engine::Ref<engine::Scene> createdInScene_;
     bool createdAsRoot_ = false;
-    static inline SubscriberList<UIController&> Activated_;
-    static inline SubscriberList<UIController&> Deactivated_;
 };
 
 }  // namespace tovrin
