@@ -1,10 +1,30 @@
 #include "ui/screens/UserCoinLabelDisplay.h"
 
+#include "engine/core/Engine.h"
+
 #include "progress/user/UserManager.h"
 #include "ui/screens/NumberTweenInternal.h"
 #include "ui/screens/ScreenText.h"
 
 namespace tovrin {
+namespace {
+
+/// The coin counter of the live Engine's run.
+struct CoinCounterSlot {
+    engine::Ref<UserCoinLabelDisplayController> controller;
+};
+
+}  // namespace
+
+UserCoinLabelDisplayController* UserCoinLabelDisplay::Controller() {
+    const CoinCounterSlot* slot = engine::FindCurrentExtension<CoinCounterSlot>();
+    return slot ? slot->controller.Get() : nullptr;
+}
+
+void UserCoinLabelDisplay::SetController(UserCoinLabelDisplayController* controller) {
+    if (controller || Controller())
+        engine::CurrentExtension<CoinCounterSlot>().controller = controller;
+}
 
 void UserCoinLabelDisplayController::Awake() {
     UIController::Awake();

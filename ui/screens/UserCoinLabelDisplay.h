@@ -52,11 +52,9 @@ class UserCoinLabelDisplay {
   public:
     UserCoinLabelDisplay() = delete;
 
-    /// The live coin counter, or nullptr.
-    static UserCoinLabelDisplayController* Controller() { return Controller_.Get(); }
-    static void SetController(UserCoinLabelDisplayController* controller) {
-        Controller_ = controller;
-    }
+    /// The live Engine's coin counter, or nullptr.
+    static UserCoinLabelDisplayController* Controller();
+    static void SetController(UserCoinLabelDisplayController* controller);
 
     /// Counts the label (nothing without a controller).
     static void SetAmount(std::int32_t from, std::int32_t to, float duration, float delay);
@@ -64,9 +62,6 @@ class UserCoinLabelDisplay {
     /// at once.
     static void SetCurrentUserCoins();
     static void SetPreviousUserCoins();
-
-  private:
-    static inline engine::Ref<UserCoinLabelDisplayController> Controller_;
 };
 
 }  // namespace tovrin
