@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 
 namespace tovrin {
 namespace {
 
-std::vector<BackButtonService::Entry>& Actions() {
-    static std::vector<BackButtonService::Entry> actions;
-    return actions;
+/// The live Engine's back-key actions.
+struct RunBackActions {
+    std::vector<BackButtonService::Entry> actions;
+};
+
+/// The live Engine's actions; none (and nothing made) without one or before the first.
+const std::vector<BackButtonService::Entry>& Actions() {
+    static const std::vector<BackButtonService::Entry> none;
+    const RunBackActions* run = engine::FindCurrentExtension<RunBackActions>();
+    return run ? run->actions : none;
 }
 
 }  // namespace
@@ -21,12 +29,13 @@ BackButtonService::Entry BackButtonService::AddBackButtonAction(std::function<vo
     if (!action)
         return nullptr;
     auto entry = std::make_shared<BackButtonAction>(BackButtonAction{std::move(action), onlyOnce});
-    Actions().push_back(entry);
+    engine::CurrentExtension<RunBackActions>().actions.push_back(entry);
     return entry;
 }
 
 void BackButtonService::RemoveBackButtonAction(const Entry& backButtonAction) {
-    std::erase(Actions(), backButtonAction);
+    if (RunBackActions* run = engine::FindCurrentExtension<RunBackActions>())
+        std::erase(run->actions, backButtonAction);
 }
 
 namespace {
@@ -56,10 +65,6 @@ bool BackButtonService::ExecuteBackButtonActionAfter(const Entry& entry) {
 
 const std::vector<BackButtonService::Entry>& BackButtonService::BackButtonActions() {
     return Actions();
-}
-
-void BackButtonService::ClearBackButtonActions() {
-    Actions().clear();
 }
 
 void BackButtonService::Start() {

@@ -4,7 +4,8 @@
 // the list, which is then removed if it was registered only-once. Presses within
 // ExecutionDelay_ seconds (game time) of the last handled one are ignored.
 //
-// The list is process-wide; the service component (one in the game's UI) watches the key.
+// The list belongs to the live Engine; the service component (one in the game's UI) watches
+// the key.
 
 #include <functional>
 #include <memory>
@@ -33,8 +34,6 @@ class BackButtonService : public BehaviorBase {
     /// hands on a press it has no use for. False when no action follows `entry`.
     static bool ExecuteBackButtonActionAfter(const Entry& entry);
     static const std::vector<Entry>& BackButtonActions();
-    /// Empties the list (tests).
-    static void ClearBackButtonActions();
 
     void Start() override;
     void Update() override;

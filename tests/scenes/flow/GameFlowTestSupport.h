@@ -72,7 +72,6 @@ inline void ResetGameStatics() {
     ObservingSystem::Clear();
     SingletonMap::Clear();
     LevelLaunchRequest::Clear();
-    BackButtonService::ClearBackButtonActions();
     SaveDataHelper::ResetInstanceForTests();
     FlightHelper::ResetInstanceForTests();
     ExceptionThrower::SetIsEnabled(true);

@@ -24,7 +24,6 @@ namespace {
 class BackButtonServiceTest : public ::testing::Test {
   protected:
     BackButtonServiceTest() {
-        BackButtonService::ClearBackButtonActions();
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
@@ -32,10 +31,7 @@ class BackButtonServiceTest : public ::testing::Test {
         engine::GameObject::Create("Back").AddComponent<BackButtonService>();
         engine_->Step();
     }
-    ~BackButtonServiceTest() override {
-        engine_.reset();
-        BackButtonService::ClearBackButtonActions();
-    }
+    ~BackButtonServiceTest() override { engine_.reset(); }
 
     /// Presses and releases the back key within one frame, then runs `framesAfter` frames.
     void PressBack(int framesAfter = 0) {

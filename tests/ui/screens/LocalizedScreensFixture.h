@@ -45,7 +45,6 @@ inline void ResetLocalizedScreenStatics() {
     LocalizationHelper::ResetInstanceForTests();
     LocalizationHelper::SetDeviceLocaleOverride(std::nullopt);
     LocalizationPackage::SetTranslator({});
-    BackButtonService::ClearBackButtonActions();
     UrlOpener::ClearOpenedUrls();
     UrlOpener::SetHandler({});
     SaveDataHelper::ResetInstanceForTests();
