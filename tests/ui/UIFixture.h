@@ -69,7 +69,6 @@ class UIWorld {
     /// The statics the UI touches (player progress and the environment are the fixture's).
     static void ResetStatics() {
         SingletonMap::Clear();
-        ScreenText::SetTranslator({});
         ExceptionThrower::SetIsEnabled(true);
     }
 

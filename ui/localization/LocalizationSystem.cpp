@@ -1,5 +1,7 @@
 #include "ui/localization/LocalizationSystem.h"
 
+#include "engine/core/Engine.h"
+
 #include "ui/core/UIButton.h"
 #include "ui/core/UILabel.h"
 #include "ui/localization/LocalizationHelper.h"
@@ -8,9 +10,14 @@
 namespace tovrin {
 namespace {
 
-LocalizationPackage::Translator& InstalledTranslator() {
-    static LocalizationPackage::Translator translator;
-    return translator;
+/// The package's translator in the live Engine's run (none: the localization table).
+struct RunPackageTranslator {
+    LocalizationPackage::Translator translator;
+};
+
+const LocalizationPackage::Translator* InstalledTranslator() {
+    const RunPackageTranslator* run = engine::FindCurrentExtension<RunPackageTranslator>();
+    return run && run->translator ? &run->translator : nullptr;
 }
 
 std::string Missing(std::string_view term) {
@@ -20,13 +27,14 @@ std::string Missing(std::string_view term) {
 }  // namespace
 
 std::string LocalizationPackage::Translate(std::string_view term) {
-    if (const Translator& translator = InstalledTranslator())
-        return translator(term);
+    if (const Translator* translator = InstalledTranslator())
+        return (*translator)(term);
     return LocalizationHelper::GetText(term);
 }
 
 void LocalizationPackage::SetTranslator(Translator translator) {
-    InstalledTranslator() = std::move(translator);
+    if (translator || InstalledTranslator())
+        engine::CurrentExtension<RunPackageTranslator>().translator = std::move(translator);
 }
 
 std::string LocalizationSystem::Localize(std::string_view term,

@@ -2,29 +2,37 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
+
 namespace tovrin {
 namespace {
 
-ScreenText::Translator& CurrentTranslator() {
-    static ScreenText::Translator translator;
-    return translator;
+/// The translator installed in the live Engine's run.
+struct RunTranslator {
+    ScreenText::Translator translator;
+};
+
+const ScreenText::Translator* InstalledTranslator() {
+    const RunTranslator* run = engine::FindCurrentExtension<RunTranslator>();
+    return run && run->translator ? &run->translator : nullptr;
 }
 
 }  // namespace
 
 void ScreenText::SetTranslator(Translator translator) {
-    CurrentTranslator() = std::move(translator);
+    if (translator || InstalledTranslator())
+        engine::CurrentExtension<RunTranslator>().translator = std::move(translator);
 }
 
 bool ScreenText::HasTranslator() {
-    return static_cast<bool>(CurrentTranslator());
+    return InstalledTranslator() != nullptr;
 }
 
 std::string ScreenText::Localize(std::string_view term, std::initializer_list<FormatArg> args) {
-    const Translator& translator = CurrentTranslator();
-    if (!translator)
+    const Translator* installed = InstalledTranslator();
+    if (!installed)
         return std::string(term);
-    const std::string translated = translator(term);
+    const std::string translated = (*installed)(term);
     if (translated.empty())
         return "**" + std::string(term) + "**";
     return args.size() == 0 ? translated : FormatText(translated, args);

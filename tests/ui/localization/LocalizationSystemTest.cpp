@@ -49,11 +49,7 @@ class LocalizationSystemTest : public ::testing::Test {
         engine_ = std::make_unique<engine::Engine>(settings);
         UseTerms({{"title", "Settings"}, {"level", "Level {0} of {1}"}, {"braces", "{{0}} {0}"}});
     }
-    ~LocalizationSystemTest() override {
-        engine_.reset();
-        LocalizationPackage::SetTranslator({});
-        ScreenText::SetTranslator({});
-    }
+    ~LocalizationSystemTest() override { engine_.reset(); }
 
     static UILabel& MakeLabel(const char* name) {
         engine::GameObject& object = engine::GameObject::Create(name);

@@ -44,7 +44,6 @@ namespace tovrin::test {
 inline void ResetLocalizedScreenStatics() {
     LocalizationHelper::ResetInstanceForTests();
     LocalizationHelper::SetDeviceLocaleOverride(std::nullopt);
-    LocalizationPackage::SetTranslator({});
     UrlOpener::ClearOpenedUrls();
     UrlOpener::SetHandler({});
     SaveDataHelper::ResetInstanceForTests();
