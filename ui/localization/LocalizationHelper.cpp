@@ -1,5 +1,6 @@
 #include "ui/localization/LocalizationHelper.h"
 
+#include "engine/core/Engine.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Resources.h"
@@ -9,9 +10,14 @@
 namespace tovrin {
 namespace {
 
-std::optional<LocalizationDeviceLocale>& DeviceLocaleOverride() {
-    static std::optional<LocalizationDeviceLocale> locale;
-    return locale;
+/// The device locale the live Engine's run pretends to have (none: the device's own).
+struct RunDeviceLocale {
+    std::optional<LocalizationDeviceLocale> locale;
+};
+
+const LocalizationDeviceLocale* DeviceLocaleOverride() {
+    const RunDeviceLocale* run = engine::FindCurrentExtension<RunDeviceLocale>();
+    return run && run->locale ? &*run->locale : nullptr;
 }
 
 std::string TableResourceName() {
@@ -52,12 +58,13 @@ LocalizationDeviceLocale LocalizationDeviceLocale::FromDevice() {
 }
 
 void LocalizationHelper::SetDeviceLocaleOverride(std::optional<LocalizationDeviceLocale> locale) {
-    DeviceLocaleOverride() = std::move(locale);
+    if (locale || DeviceLocaleOverride())
+        engine::CurrentExtension<RunDeviceLocale>().locale = std::move(locale);
 }
 
 LocalizationDeviceLocale LocalizationHelper::CurrentDeviceLocale() {
-    return DeviceLocaleOverride() ? *DeviceLocaleOverride()
-                                  : LocalizationDeviceLocale::FromDevice();
+    const LocalizationDeviceLocale* pretended = DeviceLocaleOverride();
+    return pretended ? *pretended : LocalizationDeviceLocale::FromDevice();
 }
 
 std::string LocalizationHelper::ChooseLanguage(const LocalizationDeviceLocale& device,

@@ -45,7 +45,6 @@ class LocalizationHelperTest : public ::testing::Test {
     }
     ~LocalizationHelperTest() override {
         LocalizationHelper::ResetInstanceForTests();
-        LocalizationHelper::SetDeviceLocaleOverride(std::nullopt);
         engine_.reset();
         EnvironmentVariables::ResetCurrent();
         engine::DataPaths::SetAssetsPath({});

@@ -173,7 +173,6 @@ class LocalizationUpdateTextTest : public LocalizationSystemTest {
     }
     ~LocalizationUpdateTextTest() override {
         LocalizationHelper::ResetInstanceForTests();
-        LocalizationHelper::SetDeviceLocaleOverride(std::nullopt);
         EnvironmentVariables::ResetCurrent();
         engine::DataPaths::SetAssetsPath({});
         engine::DataPaths::SetPersistentDataPath({});
