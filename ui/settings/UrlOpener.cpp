@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Engine.h"
 #include "frame/QoDebug.h"
 
 namespace tovrin {
 namespace {
 
-std::vector<std::string>& Opened() {
-    static std::vector<std::string> urls;
-    return urls;
-}
-
-UrlOpener::Handler& InstalledHandler() {
-    static UrlOpener::Handler handler;
-    return handler;
-}
+/// The addresses the live Engine's run opened, and the handler it installed.
+struct RunUrls {
+    std::vector<std::string> opened;
+    UrlOpener::Handler handler;
+};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
@@ -44,22 +41,22 @@ bool UrlOpener::Open(std::string_view url) {
     }
     std::string address(url);
     QoDebug::Log(TAG, "Open " + address);
-    Opened().push_back(address);
-    if (const Handler& handler = InstalledHandler())
+    RunUrls& run = engine::CurrentExtension<RunUrls>();
+    run.opened.push_back(address);
+    if (const Handler handler = run.handler)
         handler(address);
     return true;
 }
 
 const std::vector<std::string>& UrlOpener::OpenedUrls() {
-    return Opened();
-}
-
-void UrlOpener::ClearOpenedUrls() {
-    Opened().clear();
+    static const std::vector<std::string> none;
+    const RunUrls* run = engine::FindCurrentExtension<RunUrls>();
+    return run ? run->opened : none;
 }
 
 void UrlOpener::SetHandler(Handler handler) {
-    InstalledHandler() = std::move(handler);
+    if (handler || engine::FindCurrentExtension<RunUrls>())
+        engine::CurrentExtension<RunUrls>().handler = std::move(handler);
 }
 
 }  // namespace tovrin

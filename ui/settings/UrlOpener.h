@@ -1,7 +1,7 @@
 #pragma once
 // UrlOpener: the stand-in for the phone's "open this address in the browser". The desktop
-// build has no browser hand-off: an address is checked, logged and recorded (tests and the
-// run summary can see what the player opened). Nothing is ever run with an address in it.
+// build has no browser hand-off: an address is checked, logged and recorded for the run (tests
+// and the run summary can see what the player opened). Nothing is ever run with an address in it.
 // Only http, https and mailto addresses are accepted; anything else is refused with a
 // warning.
 
@@ -24,10 +24,10 @@ class UrlOpener {
     /// Whether Open would accept the address.
     static bool IsOpenable(std::string_view url);
 
-    /// Every address opened so far, in order.
+    /// Every address the live Engine's run opened so far, in order.
     static const std::vector<std::string>& OpenedUrls();
-    static void ClearOpenedUrls();
-    /// Called with each accepted address after it is recorded (a platform's real opener).
+    /// Called with each accepted address after it is recorded (a platform's real opener); it
+    /// belongs to the live Engine's run.
     static void SetHandler(Handler handler);
 };
 

@@ -43,8 +43,6 @@ namespace tovrin::test {
 /// Everything the screens keep process-wide, back to a fresh start.
 inline void ResetLocalizedScreenStatics() {
     LocalizationHelper::ResetInstanceForTests();
-    UrlOpener::ClearOpenedUrls();
-    UrlOpener::SetHandler({});
     SaveDataHelper::ResetInstanceForTests();
 }
 

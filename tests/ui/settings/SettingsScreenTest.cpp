@@ -217,9 +217,10 @@ TEST_F(SettingsScreenTest, AddressesThatAreNotWebPagesAreNeverOpened) {
         {"", false},
     };
     for (const Row& row : rows) {
-        UrlOpener::ClearOpenedUrls();
+        const std::size_t openedBefore = UrlOpener::OpenedUrls().size();
         EXPECT_EQ(AboutUIController::OpenEncodedUrl(row.encoded), row.opened) << row.encoded;
-        EXPECT_EQ(UrlOpener::OpenedUrls().size(), row.opened ? 1u : 0u) << row.encoded;
+        EXPECT_EQ(UrlOpener::OpenedUrls().size() - openedBefore, row.opened ? 1u : 0u)
+            << row.encoded;
     }
 }
 
