@@ -4,6 +4,7 @@
 #include "engine/device/NativeBridge.h"
 #include "engine/device/SystemInfo.h"
 #include "frame/EnvironmentVariables.h"
+#include "remote/RunMemoInternal.h"
 
 namespace tovrin {
 namespace {
@@ -16,18 +17,23 @@ std::string AndroidId() {
     return answer.value_or(std::string());
 }
 
+/// The Android id on an Android device when it can be read, else the engine's identifier.
+std::string WorkOutUdid() {
+    const EnvironmentRuntime runtime = EnvironmentVariables::Runtime();
+    std::string udid;
+    if (runtime.os == EnvironmentRuntime::Os::Android && !runtime.isEditor)
+        udid = AndroidId();
+    return udid.empty() ? engine::SystemInfo::deviceUniqueIdentifier() : udid;
+}
+
 }  // namespace
 
+struct ApplicationInfo::RunUdid {
+    std::optional<std::string> udid;
+};
+
 std::string ApplicationInfo::Udid() {
-    if (!cachedUdid.empty())
-        return cachedUdid;
-    const EnvironmentRuntime runtime = EnvironmentVariables::Runtime();
-    if (runtime.os == EnvironmentRuntime::Os::Android && !runtime.isEditor) {
-        cachedUdid = AndroidId();
-    }
-    if (cachedUdid.empty())
-        cachedUdid = engine::SystemInfo::deviceUniqueIdentifier();
-    return cachedUdid;
+    return RememberedInRun(&RunUdid::udid, WorkOutUdid);
 }
 
 std::string ApplicationInfo::Version() {
@@ -36,10 +42,6 @@ std::string ApplicationInfo::Version() {
 
 std::string ApplicationInfo::BundleId() {
     return engine::Application::identifier();
-}
-
-void ApplicationInfo::ResetCacheForTests() {
-    cachedUdid.clear();
 }
 
 }  // namespace tovrin

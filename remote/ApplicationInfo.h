@@ -7,7 +7,7 @@ namespace tovrin {
 
 class ApplicationInfo {
   public:
-    /// The device identifier, computed once per process: on an Android device the system's
+    /// The device identifier, computed once per run (Engine): on an Android device the system's
     /// secure setting "android_id"; elsewhere (or when that cannot be read) the engine's
     /// unique device identifier.
     static std::string Udid();
@@ -21,11 +21,9 @@ class ApplicationInfo {
     static constexpr const char* SECURE_SETTINGS_METHOD = "getString";
     static constexpr const char* ANDROID_ID = "android_id";
 
-    /// Forgets the cached identifier (tests that switch devices or data folders).
-    static void ResetCacheForTests();
-
   private:
-    static inline std::string cachedUdid;
+    /// The identifier of the live Engine's run, once it has been worked out.
+    struct RunUdid;
 };
 
 }  // namespace tovrin

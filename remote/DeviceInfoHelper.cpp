@@ -5,6 +5,7 @@
 
 #include "engine/device/SystemInfo.h"
 #include "frame/EnvironmentVariables.h"
+#include "remote/RunMemoInternal.h"
 
 namespace tovrin {
 namespace {
@@ -52,21 +53,17 @@ std::string WorkOutDeviceName() {
 
 }  // namespace
 
+struct DeviceInfoHelper::RunAnswers {
+    std::optional<int> deviceType;
+    std::optional<std::string> deviceName;
+};
+
 int DeviceInfoHelper::GetDeviceType() {
-    if (!deviceType)
-        deviceType = WorkOutDeviceType();
-    return *deviceType;
+    return RememberedInRun(&RunAnswers::deviceType, WorkOutDeviceType);
 }
 
 std::string DeviceInfoHelper::GetDeviceName() {
-    if (!deviceName)
-        deviceName = WorkOutDeviceName();
-    return *deviceName;
-}
-
-void DeviceInfoHelper::ResetCacheForTests() {
-    deviceType.reset();
-    deviceName.reset();
+    return RememberedInRun(&RunAnswers::deviceName, WorkOutDeviceName);
 }
 
 }  // namespace tovrin

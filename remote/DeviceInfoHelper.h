@@ -1,8 +1,7 @@
 #pragma once
 // DeviceInfoHelper: the device kind and name the support screen and server logs report.
-// Each answer is worked out once and kept for the process.
+// Each answer is worked out once per run and kept in that run's Engine.
 
-#include <optional>
 #include <string>
 
 namespace tovrin {
@@ -24,11 +23,9 @@ class DeviceInfoHelper {
     /// provides it there), "Unknown Platform" elsewhere.
     static std::string GetDeviceName();
 
-    static void ResetCacheForTests();
-
   private:
-    static inline std::optional<int> deviceType;
-    static inline std::optional<std::string> deviceName;
+    /// The answers of the live Engine's run, each worked out on its first use.
+    struct RunAnswers;
 };
 
 }  // namespace tovrin

@@ -4,6 +4,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "frame/EnvironmentVariables.h"
+#include "remote/RunMemoInternal.h"
 
 namespace tovrin {
 namespace {
@@ -33,42 +34,39 @@ std::string WorkOutRegion() {
     return StoredCountry();
 }
 
+std::string WorkOutOsVersion() {
+    if (OnDevice(Os::iOS))
+        return {};
+    const std::string description = engine::SystemInfo::operatingSystem();
+    return description.substr(0, description.find(" /"));
+}
+
+int WorkOutApiLevel() {
+    if (!OnDevice(Os::Android))
+        return 0;
+    return engine::NativeBridge::CallStatic<int>(SystemInfoHelper::BUILD_VERSION_CLASS,
+                                                 SystemInfoHelper::BUILD_VERSION_SDK_INT)
+        .value_or(0);
+}
+
 }  // namespace
 
+struct SystemInfoHelper::RunAnswers {
+    std::optional<std::string> osVersion;
+    std::optional<int> apiLevel;
+    std::optional<std::string> region;
+};
+
 std::string SystemInfoHelper::GetOsVersion() {
-    if (!osVersion) {
-        if (OnDevice(Os::iOS)) {
-            osVersion = std::string();
-        } else {
-            const std::string description = engine::SystemInfo::operatingSystem();
-            osVersion = description.substr(0, description.find(" /"));
-        }
-    }
-    return *osVersion;
+    return RememberedInRun(&RunAnswers::osVersion, WorkOutOsVersion);
 }
 
 int SystemInfoHelper::GetApiLevel() {
-    if (!apiLevel) {
-        apiLevel = 0;
-        if (OnDevice(Os::Android)) {
-            apiLevel =
-                engine::NativeBridge::CallStatic<int>(BUILD_VERSION_CLASS, BUILD_VERSION_SDK_INT)
-                    .value_or(0);
-        }
-    }
-    return *apiLevel;
+    return RememberedInRun(&RunAnswers::apiLevel, WorkOutApiLevel);
 }
 
 std::string SystemInfoHelper::GetRegion() {
-    if (!region)
-        region = WorkOutRegion();
-    return *region;
-}
-
-void SystemInfoHelper::ResetCacheForTests() {
-    osVersion.reset();
-    apiLevel.reset();
-    region.reset();
+    return RememberedInRun(&RunAnswers::region, WorkOutRegion);
 }
 
 }  // namespace tovrin

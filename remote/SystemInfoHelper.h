@@ -1,8 +1,8 @@
 #pragma once
 // SystemInfoHelper: operating system, Android API level and region for the support screen,
-// analytics and server logs. Each answer is worked out once and kept for the process.
+// analytics and server logs. Each answer is worked out once per run and kept in that run's
+// Engine.
 
-#include <optional>
 #include <string>
 
 namespace tovrin {
@@ -27,12 +27,9 @@ class SystemInfoHelper {
     /// "countryCode" preference when the call fails; on iOS (and elsewhere) that preference.
     static std::string GetRegion();
 
-    static void ResetCacheForTests();
-
   private:
-    static inline std::optional<std::string> osVersion;
-    static inline std::optional<int> apiLevel;
-    static inline std::optional<std::string> region;
+    /// The answers of the live Engine's run, each worked out on its first use.
+    struct RunAnswers;
 };
 
 }  // namespace tovrin

@@ -16,22 +16,10 @@ using Os = EnvironmentRuntime::Os;
 
 class DeviceInfoTest : public test::RemoteEnvironmentTest {
   protected:
-    void SetUp() override {
-        RemoteEnvironmentTest::SetUp();
-        ResetCaches();
-    }
-    void TearDown() override {
-        ResetCaches();
-        RemoteEnvironmentTest::TearDown();
-    }
-    static void ResetCaches() {
-        DeviceInfoHelper::ResetCacheForTests();
-        SystemInfoHelper::ResetCacheForTests();
-        ApplicationInfo::ResetCacheForTests();
-    }
+    /// A new run (Engine) on that kind of device: the answers are worked out again.
     void RunOn(Os os, bool editor = false) {
         UseEnvironment(test::TestEnvironment(), editor, true, os);
-        ResetCaches();
+        StartEngine();
     }
     static void AnswerRegion(std::string region) {
         engine::NativeBridge::RegisterClass(
@@ -66,11 +54,13 @@ TEST_F(DeviceInfoTest, OtherPlatformsAreUnknown) {
     EXPECT_EQ(SystemInfoHelper::GetApiLevel(), 0);
 }
 
-TEST_F(DeviceInfoTest, AnswersAreKeptForTheProcess) {
+TEST_F(DeviceInfoTest, AnswersAreKeptForTheRun) {
     RunOn(Os::Android);
     EXPECT_EQ(DeviceInfoHelper::GetDeviceType(), 200);
-    UseEnvironment(test::TestEnvironment(), true);  // no reset: the first answer stays
+    UseEnvironment(test::TestEnvironment(), true);  // the same run: the first answer stays
     EXPECT_EQ(DeviceInfoHelper::GetDeviceType(), 200);
+    StartEngine();  // a new run in the editor
+    EXPECT_EQ(DeviceInfoHelper::GetDeviceType(), 1);
 }
 
 TEST_F(DeviceInfoTest, AndroidRegionComesFromTheNativeHelperElseThePreference) {
