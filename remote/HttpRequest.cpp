@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequest.h"
 #include "frame/BehaviorBase.h"
@@ -121,12 +122,18 @@ engine::Routine HttpRequest::RequestRoutine(std::string api, RequestParameters p
         callback(isSuccess, request->text(), error);
 }
 
+struct HttpRequest::RunTimeout {
+    long milliseconds = REQUEST_TIME_OUT * 1000L;
+};
+
 long HttpRequest::TimeoutMilliseconds() {
-    return timeoutMilliseconds;
+    const RunTimeout* timeout = engine::FindCurrentExtension<RunTimeout>();
+    return timeout ? timeout->milliseconds : RunTimeout{}.milliseconds;
 }
 
 void HttpRequest::SetTimeoutMillisecondsForTests(long milliseconds) {
-    timeoutMilliseconds = milliseconds > 0 ? milliseconds : REQUEST_TIME_OUT * 1000L;
+    engine::CurrentExtension<RunTimeout>().milliseconds =
+        milliseconds > 0 ? milliseconds : RunTimeout{}.milliseconds;
 }
 
 }  // namespace tovrin::Quenlo

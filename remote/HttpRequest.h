@@ -59,13 +59,13 @@ class HttpRequest {
     static engine::Routine RequestRoutine(std::string api, RequestParameters parameters,
                                           HttpResponseCallback callback);
 
-    /// The time-out in milliseconds (REQUEST_TIME_OUT seconds unless changed). Tests shorten
-    /// it; 0 or less restores the default.
+    /// The time-out in milliseconds (REQUEST_TIME_OUT seconds unless changed in this run).
+    /// Tests shorten it for the live Engine; 0 or less restores the default.
     static long TimeoutMilliseconds();
     static void SetTimeoutMillisecondsForTests(long milliseconds);
 
   private:
-    static inline long timeoutMilliseconds = REQUEST_TIME_OUT * 1000L;
+    struct RunTimeout;
 };
 
 }  // namespace tovrin::Quenlo

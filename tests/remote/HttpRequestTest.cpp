@@ -150,6 +150,16 @@ TEST_F(HttpRequestTest, TheDefaultTimeOutIsThirtySeconds) {
     EXPECT_EQ(HttpRequest::TimeoutMilliseconds(), 30000);
 }
 
+TEST_F(HttpRequestTest, AShortenedTimeOutLastsForItsRunOnly) {
+    HttpRequest::SetTimeoutMillisecondsForTests(200);
+    EXPECT_EQ(HttpRequest::TimeoutMilliseconds(), 200);
+    HttpRequest::SetTimeoutMillisecondsForTests(0);
+    EXPECT_EQ(HttpRequest::TimeoutMilliseconds(), 30000) << "0 restores the default";
+    HttpRequest::SetTimeoutMillisecondsForTests(200);
+    StartEngine();
+    EXPECT_EQ(HttpRequest::TimeoutMilliseconds(), 30000) << "a new run starts with the default";
+}
+
 TEST_F(HttpRequestTest, ADroppedConnectionOrRefusedPortIsATransferFailure) {
     engine::test::DroppingServer dropping;
     const std::string refused = "http://127.0.0.1:" + std::to_string(engine::test::UnusedPort());

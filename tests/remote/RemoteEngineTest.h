@@ -49,7 +49,6 @@ class RemoteEngineTest : public RemoteEnvironmentTest {
     }
 
     static void ResetProcessState() {
-        Quenlo::HttpRequest::SetTimeoutMillisecondsForTests(0);
         ServerOverrides::Clear();
         FlightHelper::ResetInstanceForTests();
         GeoHelper::ResetInstanceForTests();
