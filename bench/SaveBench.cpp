@@ -47,7 +47,6 @@ class SaveBenchFolder {
         }
     }
     ~SaveBenchFolder() {
-        tovrin::FileHelper::SetSyncToDisk(true);
         engine::DataPaths::SetPersistentDataPath({});
         tovrin::EnvironmentVariables::ResetCurrent();
     }

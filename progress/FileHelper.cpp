@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "frame/QoDebug.h"
 #include "progress/AES.h"
@@ -11,14 +12,16 @@ namespace tovrin {
 
 namespace {
 
+/// The file settings of the live Engine's run.
 struct FileSettings {
     bool syncToDisk = true;
     FileHelper::AlertPresenter alert;
 };
 
-FileSettings& Settings() {
-    static FileSettings settings;
-    return settings;
+/// The run's settings; the defaults (flush, no alert) when nothing was set in it.
+FileSettings Settings() {
+    const FileSettings* settings = engine::FindCurrentExtension<FileSettings>();
+    return settings ? *settings : FileSettings{};
 }
 
 }  // namespace
@@ -27,15 +30,16 @@ bool FileHelper::SaveFile(const std::filesystem::path& directory, std::string_vi
                           std::string_view content, bool encrypt) {
     const std::string text = encrypt ? AES::Encrypt(std::string(content)) : std::string(content);
     engine::AtomicWriteOptions options;
-    options.syncToDisk = Settings().syncToDisk;
+    const FileSettings settings = Settings();
+    options.syncToDisk = settings.syncToDisk;
     options.createFolders = true;
     const engine::FileResult result =
         engine::WriteFileAtomically(Paths::Combine(directory, file), text, options);
     if (result)
         return true;
     QoDebug::LogError(TAG, "SaveFile error " + result.error);
-    if (Settings().alert)
-        Settings().alert(SAVE_ERROR_TITLE, SAVE_ERROR_MESSAGE, SAVE_ERROR_BUTTON);
+    if (settings.alert)
+        settings.alert(SAVE_ERROR_TITLE, SAVE_ERROR_MESSAGE, SAVE_ERROR_BUTTON);
     return false;
 }
 
@@ -67,7 +71,7 @@ void FileHelper::ClearDocumentFolder() {
 }
 
 void FileHelper::SetSyncToDisk(bool sync) {
-    Settings().syncToDisk = sync;
+    engine::CurrentExtension<FileSettings>().syncToDisk = sync;
 }
 
 bool FileHelper::SyncToDisk() {
@@ -75,7 +79,7 @@ bool FileHelper::SyncToDisk() {
 }
 
 void FileHelper::SetAlertPresenter(AlertPresenter presenter) {
-    Settings().alert = std::move(presenter);
+    engine::CurrentExtension<FileSettings>().alert = std::move(presenter);
 }
 
 }  // namespace tovrin

@@ -37,13 +37,15 @@ class FileHelper {
     /// Deletes the documents folder with everything in it.
     static void ClearDocumentFolder();
 
-    /// Whether writes flush to disk (default true). Off only for benchmarks and throw-away
-    /// data: the rename stays all-or-nothing but a power loss may lose the last write.
+    /// Whether writes of the live Engine's run flush to disk (default true, again in each new
+    /// run). Off only for benchmarks and throw-away data: the rename stays all-or-nothing but
+    /// a power loss may lose the last write.
     static void SetSyncToDisk(bool sync);
     static bool SyncToDisk();
 
-    /// Shows a native alert (title, message, button). The native-bridge layer installs it at
-    /// start-up; until then a failed write is only logged.
+    /// Shows a native alert (title, message, button). The native-bridge layer installs it in
+    /// its run at start-up; until then (and in a run without one) a failed write is only
+    /// logged.
     using AlertPresenter = std::function<void(const std::string& title, const std::string& message,
                                               const std::string& button)>;
     static void SetAlertPresenter(AlertPresenter presenter);

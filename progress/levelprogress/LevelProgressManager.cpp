@@ -17,6 +17,9 @@ namespace {
 struct ManagerState {
     bool initialized = false;
     std::optional<WorldProgressCollection> collection;
+    /// What LoadData hands out, with the raiser off, before Init: empty progress that no
+    /// manager saves.
+    WorldProgressCollection detached;
 };
 
 ManagerState& State() {
@@ -59,7 +62,7 @@ bool LevelProgressManager::IsInitialized() {
 WorldProgressCollection& LevelProgressManager::LoadData() {
     if (!State().initialized) {
         ExceptionThrower::Throw(ERROR_LOAD_NOT_INITIALIZED);
-        static WorldProgressCollection detached;
+        WorldProgressCollection& detached = State().detached;
         detached = WorldProgressCollection{};
         return detached;
     }

@@ -16,6 +16,9 @@ struct UserManagerState {
     std::unique_ptr<SaveDataManager<UserData>> manager;
     bool loaded = false;
     engine::Signal<UserData&> updated;
+    /// What LoadData hands out, with the raiser off, before Init: a new player's record that
+    /// no manager saves.
+    UserData detached;
 };
 
 UserManagerState& State() {
@@ -49,7 +52,7 @@ bool UserManager::IsInitialized() {
 
 UserData& UserManager::LoadData() {
     if (!RequireManager()) {
-        static UserData detached;
+        UserData& detached = State().detached;
         detached = NewPlayerData();
         return detached;
     }

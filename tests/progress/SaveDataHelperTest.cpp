@@ -40,7 +40,6 @@ class SaveDataHelperTest : public SaveStoreTest {
     ~SaveDataHelperTest() override {
         SaveDataHelper::ResetInstanceForTests();
         engine_.reset();
-        FileHelper::SetAlertPresenter({});
     }
 
     /// An engine whose start hook creates the application context, as the game's boot does.
