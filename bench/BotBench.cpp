@@ -16,7 +16,6 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/storage/DataPaths.h"
 #include "frame/SceneNames.h"
-#include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "scenes/GameScenes.h"
@@ -31,7 +30,6 @@ namespace {
 class HeadlessGame {
   public:
     HeadlessGame() {
-        LevelLaunchRequest::Clear();
         engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{});
         engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
                                       engine::RenderTarget::kDefaultHeight);
@@ -43,7 +41,6 @@ class HeadlessGame {
         if (!engine_->QuitRequested())
             engine_->Quit();
         engine_.reset();
-        LevelLaunchRequest::Clear();
     }
     engine::Engine& engine() { return *engine_; }
     void Attach(const autoplay::AutoplayOptions& options) {

@@ -21,9 +21,9 @@ constexpr int kFramesPerTap = 40;
 void BM_GameFrameOfARunningLevel(benchmark::State& state) {
     const tovrin::bench::BenchDataFolder data("tovrin-bench-game-frame",
                                               engine::TemporaryFolder::SystemBase());
-    tovrin::LevelLaunchRequest::RequestLevel(2);
     {
         engine::Engine engine(engine::EngineSettings{});
+        tovrin::LevelLaunchRequest::RequestLevel(2);
         tovrin::RegisterGameScenes(engine.sceneRegistry());
         tovrin::RegisterStartHooks(engine);
         engine.Start();
@@ -39,7 +39,6 @@ void BM_GameFrameOfARunningLevel(benchmark::State& state) {
         }
         engine.Quit();
     }
-    tovrin::LevelLaunchRequest::Clear();
 }
 BENCHMARK(BM_GameFrameOfARunningLevel)->Unit(benchmark::kMicrosecond);
 

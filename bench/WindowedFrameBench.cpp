@@ -95,10 +95,9 @@ struct FrameTimes {
 bool PlayLevel(app::GameWindow& window, FrameTimes& times, std::string& failure) {
     const bench::BenchDataFolder data("tovrin-window-bench");
     engine::LogCapture quiet;  // the game's log lines are not the benchmark's output
-    LevelLaunchRequest::Clear();
-    LevelLaunchRequest::RequestLevel(kLevel);
     // The engine's fixed frame time: the same play in every run, at a 60 Hz pace.
     engine::Engine engine(engine::EngineSettings{});
+    LevelLaunchRequest::RequestLevel(kLevel);
     engine::Renderer renderer(window.target());
     Clock::time_point drawStart;
     engine.AddFrameHook(engine::FrameStage::Render, [&] { drawStart = Clock::now(); });
@@ -128,7 +127,6 @@ bool PlayLevel(app::GameWindow& window, FrameTimes& times, std::string& failure)
     if (!engine.QuitRequested())
         engine.Quit();
     renderer.Detach();
-    LevelLaunchRequest::Clear();
     if (!open)
         failure = "the window was closed";
     else if (!won)

@@ -42,10 +42,6 @@ void AddSummaryKeys() {
 
 }  // namespace
 
-GameplayRun::~GameplayRun() {
-    LevelLaunchRequest::Clear();
-}
-
 bool GameplayRun::Prepare(std::ostream& err) {
     if (options_.replayPath) {
         try {
@@ -59,7 +55,6 @@ bool GameplayRun::Prepare(std::ostream& err) {
 }
 
 void GameplayRun::OnEngineCreated() {
-    LevelLaunchRequest::Clear();
     if (options_.levelID)
         LevelLaunchRequest::RequestLevel(*options_.levelID);
     if (options_.levelCode)

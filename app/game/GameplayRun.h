@@ -15,7 +15,6 @@ namespace tovrin::app {
 class GameplayRun {
   public:
     explicit GameplayRun(const AppOptions& options) : options_(options) {}
-    ~GameplayRun();
     GameplayRun(const GameplayRun&) = delete;
     GameplayRun& operator=(const GameplayRun&) = delete;
 

@@ -127,12 +127,11 @@ Verdict PlayWithBot(const std::string& code) {
     engine::DataPaths::SetPersistentDataPath(data.path());
     ServerOverrides::SetGameServicesHost(kOfflineHost);
     ServerOverrides::SetLogServerHost(kOfflineHost);
-    LevelLaunchRequest::Clear();
-    LevelLaunchRequest::RequestLevelCode(code);
     Verdict verdict;
     engine::LogCapture log;
     {
         engine::Engine engine(engine::EngineSettings{});
+        LevelLaunchRequest::RequestLevelCode(code);
         engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
                                       engine::RenderTarget::kDefaultHeight);
         RegisterGameScenes(engine.sceneRegistry());
@@ -160,7 +159,6 @@ Verdict PlayWithBot(const std::string& code) {
         if (!engine.QuitRequested())
             engine.Quit();
     }
-    LevelLaunchRequest::Clear();
     for (const engine::LogEntry& entry : log.entries()) {
         if (entry.level == engine::LogLevel::Error && entry.text.starts_with(kStartTag))
             verdict.Errors.push_back(entry.text);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "content/LevelConfigParser.h"
+#include "engine/core/Engine.h"
 #include "frame/QoDebug.h"
 #include "gameplay/flow/FlowLinksInternal.h"
 #include "progress/levelprogress/LevelProgressListener.h"
@@ -15,14 +16,15 @@
 namespace tovrin {
 namespace {
 
+/// The live engine's request and the trial it started: a launch queued for one engine never
+/// reaches the next.
 struct RequestState {
     std::variant<std::monostate, std::int32_t, std::string> pending;
     std::optional<LaunchLevel> trial;
 };
 
 RequestState& State() {
-    static RequestState state;
-    return state;
+    return engine::CurrentExtension<RequestState>();
 }
 
 std::optional<LaunchLevel> Fail(const std::string& reason) {
@@ -99,10 +101,6 @@ void LevelLaunchRequest::RequestLevelCode(std::string levelCode) {
 
 bool LevelLaunchRequest::IsPending() {
     return !std::holds_alternative<std::monostate>(State().pending);
-}
-
-void LevelLaunchRequest::Clear() {
-    State() = RequestState{};
 }
 
 std::optional<LaunchLevel> LevelLaunchRequest::Take() {

@@ -35,11 +35,10 @@ class LevelLaunchRequest {
 
     LevelLaunchRequest() = delete;
 
+    /// Queues a launch on the live engine (create the engine first; it starts clean).
     static void RequestLevel(std::int32_t levelID);
     static void RequestLevelCode(std::string levelCode);
     static bool IsPending();
-    /// Drops the request and the trial being played.
-    static void Clear();
 
     /// Resolves and consumes the pending request; none (the reason logged) when there is
     /// none or the level cannot be built.

@@ -44,15 +44,14 @@ inline GameRun PlayGame(const AutoplayOptions& options, std::int64_t maxFrames,
                         const std::optional<std::string>& levelCode = std::nullopt) {
     TemporaryFolder data("tovrin-bot");
     engine::DataPaths::SetPersistentDataPath(data.path());
-    LevelLaunchRequest::Clear();
-    if (options.Scope == AutoplayScope::Level)
-        LevelLaunchRequest::RequestLevel(options.LevelID);
-    if (levelCode)
-        LevelLaunchRequest::RequestLevelCode(*levelCode);
     GameRun run;
     {
         engine::EngineSettings settings;
         engine::Engine engine(settings);
+        if (options.Scope == AutoplayScope::Level)
+            LevelLaunchRequest::RequestLevel(options.LevelID);
+        if (levelCode)
+            LevelLaunchRequest::RequestLevelCode(*levelCode);
         engine::Screen::SetResolution(engine::RenderTarget::kDefaultWidth,
                                       engine::RenderTarget::kDefaultHeight);
         RegisterGameScenes(engine.sceneRegistry());
@@ -74,7 +73,6 @@ inline GameRun PlayGame(const AutoplayOptions& options, std::int64_t maxFrames,
         if (!engine.QuitRequested())
             engine.Quit();
     }
-    LevelLaunchRequest::Clear();
     return run;
 }
 

@@ -30,8 +30,7 @@ class GameFlowTest : public tovrin::test::GameFlowTest {
     /// Level 2 is the one to play: level 1 completed before, the user record agreeing.
     void BootOnLevelTwo() {
         SeedProgress({1}, 2);
-        LevelLaunchRequest::RequestLevel(2);
-        Boot();
+        Boot([] { LevelLaunchRequest::RequestLevel(2); });
         ASSERT_TRUE(WaitUntilPlayable()) << "level 2 did not start";
         ASSERT_EQ(LevelProgressListener::Data()->LevelID(), 2);
     }
@@ -66,8 +65,7 @@ TEST_F(GameFlowTest, AFreshInstallStartsTheFirstLevelStraightFromTheMainScreen) 
 }
 
 TEST_F(GameFlowTest, ALandingScoresAdvancesTheLevelAndCountsInTheSession) {
-    LevelLaunchRequest::RequestLevelCode(kFlatLevel);
-    Boot();
+    Boot([] { LevelLaunchRequest::RequestLevelCode(kFlatLevel); });
     ASSERT_TRUE(WaitUntilPlayable());
     EXPECT_TRUE(LevelLaunchRequest::IsTrialAttempt());
     EXPECT_EQ(CurrentLevel().PlatformCount, 6);
@@ -171,8 +169,7 @@ TEST_F(GameFlowTest, DyingOnTheStartPlatformCostsNoLife) {
 }
 
 TEST_F(GameFlowTest, DyingAnywhereInTheFirstLevelCostsNoLife) {
-    LevelLaunchRequest::RequestLevelCode(kFlatLevel);
-    Boot();
+    Boot([] { LevelLaunchRequest::RequestLevelCode(kFlatLevel); });
     ASSERT_TRUE(WaitUntilPlayable());
     ASSERT_TRUE(LevelProgressManager::IsFirstLevel());
     ASSERT_TRUE(JumpToNextPlatform());
@@ -323,6 +320,16 @@ TEST_F(GameFlowTest, TheEndlessModeStartsARandomPlatformLevelBehindTheCover) {
     EXPECT_TRUE(IsScreenShown("GameScreenUIScene"));
 }
 
+TEST_F(GameFlowTest, ALevelRequestedOnOneEngineDoesNotReachTheNext) {
+    Boot([] { LevelLaunchRequest::RequestLevelCode(kFlatLevel); });
+    ASSERT_TRUE(LevelLaunchRequest::IsPending());
+    KillAndBoot();
+    EXPECT_FALSE(LevelLaunchRequest::IsPending());
+    ASSERT_TRUE(WaitUntilPlayable());
+    EXPECT_EQ(LevelProgressListener::Data()->LevelID(), 1) << "the default level, no trial";
+    EXPECT_FALSE(LevelLaunchRequest::IsTrialAttempt());
+}
+
 struct RequestCase {
     const char* name;
     std::function<void()> request;
@@ -344,8 +351,7 @@ TEST_F(GameFlowTest, ARequestedLevelPlaysOnItsSavedProgressOrAsATrialThatSavesNo
         engine_.reset();
         tovrin::test::ResetGameStatics();
         SeedProgress({1}, 2);
-        c.request();
-        Boot();
+        Boot(c.request);
         ASSERT_TRUE(WaitUntilPlayable());
         EXPECT_EQ(LevelProgressListener::Data()->LevelID(), c.levelID);
         EXPECT_EQ(LevelLaunchRequest::IsTrialAttempt(), c.trial);

@@ -71,7 +71,6 @@ inline void ResetGameStatics() {
     EventCenter::Clear();
     ObservingSystem::Clear();
     SingletonMap::Clear();
-    LevelLaunchRequest::Clear();
     SaveDataHelper::ResetInstanceForTests();
     FlightHelper::ResetInstanceForTests();
     ExceptionThrower::SetIsEnabled(true);
@@ -146,13 +145,16 @@ class GameFlowTest : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    /// Starts the game (a new engine; the data folder is kept).
-    void Boot() {
+    /// Starts the game (a new engine; the data folder is kept). `requestLaunch` queues a
+    /// level on the new engine before it starts, as the game's --level does.
+    void Boot(const std::function<void()>& requestLaunch = {}) {
         engine::EngineSettings settings;
         settings.useRegisteredScenes = false;
         settings.runRegisteredStartHooks = false;
         settings.frameTime = kFrameTime;
         engine_ = std::make_unique<engine::Engine>(settings);
+        if (requestLaunch)
+            requestLaunch();
         if (!flightReply_.empty()) {
             const std::string reply = flightReply_;
             FlightHelper::Instance().SetBuiltInSourceForTests([reply] { return reply; });

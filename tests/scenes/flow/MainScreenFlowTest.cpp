@@ -39,8 +39,7 @@ class MainScreenFlowTest : public tovrin::test::GameFlowTest {
     }
     void BootOnLevel(const std::vector<int>& completed, int level) {
         SeedProgress(completed, level);
-        LevelLaunchRequest::RequestLevel(level);
-        Boot();
+        Boot([level] { LevelLaunchRequest::RequestLevel(level); });
         ASSERT_TRUE(WaitUntilPlayable()) << "level " << level << " did not start";
     }
     /// World 1 done, level 11 (world 2) open: the main screen offers "Level 11".
@@ -228,9 +227,10 @@ TEST_F(MainScreenFlowTest, ACoinPaysOncePerRunAcrossTheRestartsAfterDeaths) {
             BootOnLevel(row.completed, row.level);
         } else {
             // The first level of the game with level 4's layout.
-            LevelLaunchRequest::RequestLevelCode(
-                "PN(0):PN(0):P0|CC(1.5)|A0:PN(0):PN(0.5):P0|CC(2)|A0:PN(0):PG(0)");
-            Boot();
+            Boot([] {
+                LevelLaunchRequest::RequestLevelCode(
+                    "PN(0):PN(0):P0|CC(1.5)|A0:PN(0):PN(0.5):P0|CC(2)|A0:PN(0):PG(0)");
+            });
             ASSERT_TRUE(WaitUntilPlayable());
             ASSERT_TRUE(LevelProgressManager::IsFirstLevel());
         }
@@ -304,8 +304,7 @@ TEST_F(MainScreenFlowTest, TheCoinCounterShowsTheBalanceBeforeTheRewardAndCounts
 
 TEST_F(MainScreenFlowTest, TheScoreShownAtTheGoalDoesNotDrop) {
     SeedProgress({1}, 2);
-    LevelLaunchRequest::RequestLevelCode(kFlatLevel);
-    Boot();
+    Boot([] { LevelLaunchRequest::RequestLevelCode(kFlatLevel); });
     ASSERT_TRUE(WaitUntilPlayable());
     std::int64_t shown = 0;
     while (State() != GameState::GameComplete) {

@@ -35,7 +35,6 @@
 #include "engine/storage/TemporaryFolder.h"
 #include "gameplay/camera/CameraReference.h"
 #include "gameplay/flow/GameplayManager.h"
-#include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/flow/LevelStateController.h"
 #include "gameplay/parallax/ParallaxManager.h"
 #include "gameplay/platforms/Platform.h"
@@ -281,7 +280,6 @@ Outcome PlayFirstLevelFromAFreshInstall(int reactionFrames, float firstGlideLetG
                                         bool tapsInGlideLesson) {
     TemporaryFolder data{"tovrin-lessons"};
     engine::DataPaths::SetPersistentDataPath(data.path());
-    LevelLaunchRequest::Clear();
     HintFollowingPlayer player(reactionFrames, firstGlideLetGoX, tapsInGlideLesson);
     {
         engine::EngineSettings settings;
@@ -361,7 +359,6 @@ TEST(GameSoundsTest, PlayGoesThroughTheAudioSystemSoTheStoredSwitchesMuteIt) {
         SCOPED_TRACE(::testing::Message() << "music " << row.music << ", sounds " << row.sounds);
         TemporaryFolder data{"tovrin-lessons"};
         engine::DataPaths::SetPersistentDataPath(data.path());
-        LevelLaunchRequest::Clear();
         SaveDataHelper::ResetInstanceForTests();
         engine::EngineSettings settings;
         engine::Engine engine(settings);
@@ -403,7 +400,6 @@ TEST(GameSoundsTest, PlayGoesThroughTheAudioSystemSoTheStoredSwitchesMuteIt) {
 /// first platform of its level (or `maxFrames` passed); then `whenStarted`, then it ends.
 template <class WhenStarted>
 void RunUntilTheBirdStands(int maxFrames, WhenStarted whenStarted) {
-    LevelLaunchRequest::Clear();
     engine::EngineSettings settings;
     engine::Engine engine(settings);
     RegisterGameScenes(engine.sceneRegistry());

@@ -16,7 +16,6 @@
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "frame/SceneNames.h"
-#include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/player/PlayerController.h"
 #include "progress/SaveDataHelper.h"
 #include "progress/levelprogress/LevelProgressListener.h"
@@ -40,7 +39,6 @@ constexpr int kBackKeyPauseFrames = 24;
 class Game {
   public:
     Game() : engine_(engine::EngineSettings{}) {
-        LevelLaunchRequest::Clear();
         RegisterGameScenes(engine_.sceneRegistry());
         RegisterStartHooks(engine_);
         engine_.Start();
