@@ -64,6 +64,9 @@ TEST_F(UserManagerTest, ANewPlayerTakesTheNameAndCoinsOfTheGameConfig) {
     const UserData& user = StartUser();
     EXPECT_EQ(user.PlayerName(), "Wren");
     EXPECT_EQ(user.Coins(), 120);
+    StartEngine();  // the readers were this run's
+    EXPECT_EQ(ProgressConfigSource::Int("InitialCoins", 7), 7);
+    EXPECT_EQ(ProgressConfigSource::Text("DefaultPlayerName", "Player"), "Player");
 }
 
 TEST_F(UserManagerTest, WithoutAGameConfigANewPlayerIsPlayerWithNoCoins) {
