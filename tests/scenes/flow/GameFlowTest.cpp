@@ -36,10 +36,6 @@ class GameFlowTest : public tovrin::test::GameFlowTest {
     }
     static ::tovrin::RewardSystem& RewardSystem() { return Manager()->RewardSystem; }
     static std::int32_t LivesLeft() { return LevelProgressListener::Data()->RemainingLife(); }
-    static void Die() {
-        PlayerController* player = Player();
-        ASSERT_TRUE(GameplayUtility::OnPlayerDeath(player, player->transform().position()));
-    }
 };
 
 TEST_F(GameFlowTest, AFreshInstallStartsTheFirstLevelStraightFromTheMainScreen) {
@@ -209,13 +205,7 @@ TEST_F(GameFlowTest, TheLastLifeShowsTheGameOverScreenAndGivingUpEndsTheRun) {
 TEST_F(GameFlowTest, ARewardedReviveRestartsOnTheLastPlatformWithOneLife) {
     BootOnLevelTwo();
     ASSERT_TRUE(JumpToNextPlatform());
-    for (int life = 3; life > 0; --life) {
-        Die();
-        if (life > 1) {
-            ASSERT_TRUE(WaitUntilPlayable());
-        }
-    }
-    ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
+    ASSERT_NO_FATAL_FAILURE(LoseEveryLife());
     const std::int64_t started = GameSessionManager::CurrentSession()->StartTimeInMillis;
     GameplayUtility::Revive(1);
     ASSERT_TRUE(WaitUntilPlayable());
@@ -286,13 +276,7 @@ TEST_F(GameFlowTest, AfterTheWinScreenTheNextLevelWaitsOnTheMainScreen) {
 TEST_F(GameFlowTest, DecliningTheReviveReturnsToTheMainScreenAndTheNextStartHasEveryLife) {
     BootOnLevelTwo();
     ASSERT_TRUE(JumpToNextPlatform());
-    for (int life = 3; life > 0; --life) {
-        Die();
-        if (life > 1) {
-            ASSERT_TRUE(WaitUntilPlayable());
-        }
-    }
-    ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
+    ASSERT_NO_FATAL_FAILURE(LoseEveryLife());
     // The game-over screen's no button: its event, then the player's giving up.
     GameOverUIEvents::NoButtonClicked.Invoke();
     PlayerDeathEvent::NotifyObservers();

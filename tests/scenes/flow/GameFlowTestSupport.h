@@ -36,6 +36,7 @@
 #include "gameplay/environment/GameplayEnvironment.h"
 #include "gameplay/flow/GameSession.h"
 #include "gameplay/flow/GameplayManager.h"
+#include "gameplay/flow/GameplayUtility.h"
 #include "gameplay/flow/LevelLaunchRequest.h"
 #include "gameplay/flow/LevelStateController.h"
 #include "gameplay/flow/MultipleCharacterManager.h"
@@ -196,6 +197,24 @@ class GameFlowTest : public ::testing::Test {
         ASSERT_TRUE(RunUntil([] { return State() == GameState::GameReady; }, 600))
             << "the first level did not start";
         ASSERT_TRUE(RunUntil([] { return Player() && Player()->IsGrounded; }, 600));
+    }
+
+    /// The bird dies where it stands.
+    static void Die() {
+        PlayerController* player = Player();
+        ASSERT_TRUE(GameplayUtility::OnPlayerDeath(player, player->transform().position()));
+    }
+
+    /// Dies once for each of the three lives, waiting for the restart in between, until the
+    /// game-over screen shows.
+    void LoseEveryLife() {
+        for (int life = 3; life > 0; --life) {
+            Die();
+            if (life > 1) {
+                ASSERT_TRUE(WaitUntilPlayable());
+            }
+        }
+        ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
     }
 
     /// Runs until a run is ready and the bird stands on its platform taking input.

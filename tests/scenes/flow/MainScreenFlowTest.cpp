@@ -193,13 +193,7 @@ TEST_F(MainScreenFlowTest, GivingUpInALevelOfAnotherWorldShowsTheOfferedWorldAga
     LevelSelectUIEvents::LevelButtonPressed.Invoke(1, 3);
     ASSERT_TRUE(WaitUntilPlayable());
     ASSERT_TRUE(JumpToNextPlatform());
-    for (int life = 3; life > 0; --life) {
-        ASSERT_TRUE(GameplayUtility::OnPlayerDeath(Player(), Player()->transform().position()));
-        if (life > 1) {
-            ASSERT_TRUE(WaitUntilPlayable());
-        }
-    }
-    ASSERT_TRUE(RunUntil([] { return IsScreenShown("GameOverUIScene"); }, 120));
+    ASSERT_NO_FATAL_FAILURE(LoseEveryLife());
     ASSERT_EQ(ParallaxManager::LoadedParallaxID(), "001");
     GameOverUIEvents::NoButtonClicked.Invoke();
     PlayerDeathEvent::NotifyObservers();
